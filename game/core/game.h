@@ -1,0 +1,28 @@
+// The program-wide aggregate of the game's state, created once at start-up.
+#pragma once
+
+#include "game/core/cells.h"
+#include "game/core/effects.h"
+#include "game/core/state.h"
+#include "shared/settings.h"
+
+struct ShellFlags {
+    bool vulnerable = true; // false while invincibility is on
+    bool cheatmode = false;
+    bool showfps = false;
+    int32_t screen = 0;
+    int32_t currentsong = -1;
+};
+
+struct Game {
+    Configuration config; // config.speed is the game speed
+    PlayerRecords players;
+    PlayState play;
+    InputState input;
+    ShellFlags shell;
+    AnimationTables tables;
+    Rng rng;
+    Effects* effects = nullptr; // never null while the game runs
+    TileSet* tiles = nullptr;   // the current graphics set ("patratele")
+    std::string gamedir;        // with its trailing separator
+};
