@@ -10,7 +10,9 @@ public:
     virtual ~Effects() = default;
     virtual void playsound(const char* name) = 0;
     virtual void stopsound(const char* name) = 0;
-    virtual void showmessage(int number) = 0; // 1..37
+    // Queues message 1..37; tips (1..7) appear only while tips are on, and mark themselves shown.
+    virtual void showmessage(int number) = 0;
+    virtual bool messageshown(int number) const = 0;
 };
 
 // The tile image list ("patratele") as the loader and the simulation see it.
