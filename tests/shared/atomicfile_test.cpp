@@ -1,0 +1,118 @@
+// Atomic file replacement and whole-file reading.
+#include "shared/atomicfile.h"
+#include "shared/filebytes.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "testfiles.h"
+
+namespace {
+
+TEST(ReplaceFileAtomically, ReplacesTheContentAndLeavesNoTemporaryFile) {
+    TempDir temp;
+    std::string path = temp.path("Quillnest.cfg");
+    replacefileatomically(path, std::string_view("first version, rather long"));
+    replacefileatomically(path, std::string_view("second"));
+    EXPECT_EQ(readbytes(path), asbytes("second"));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"Quillnest.cfg"});
+}
+
+TEST(ReplaceFileAtomically, KeepsThePermissionsOfTheReplacedFile) {
+    TempDir temp;
+    std::string path = temp.path("a.lev");
+    writebytes(path, {1, 2, 3});
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    replacefileatomically(path, std::vector<uint8_t>{4, 5});
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// A write that stores part of the content and then fails as a full disk would.
+TEST(ReplaceFileAtomically, AnInterruptedWriteLeavesTheOldFileByteIdentical) {
+    TempDir temp;
+    std::string path = temp.path("playersnames.grf");
+    std::vector<uint8_t> old = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    writebytes(path, old);
+    std::vector<uint8_t> fresh(100000, 0x5A);
+
+    size_t written = 0;
+    WriteCall failing = [&](int fd, const void* data, size_t count) -> ssize_t {
+        if (written >= 4096) {
+            errno = ENOSPC;
+            return -1;
+        }
+        ssize_t wrote = ::write(fd, data, std::min<size_t>(count, 4096));
+        if (wrote > 0) written += size_t(wrote);
+        return wrote;
+    };
+    std::string message = errorof<FileError>([&] { replacefileatomically(path, fresh, failing); });
+    EXPECT_EQ(message, "cannot write " + path + ": No space left on device");
+    EXPECT_EQ(written, 4096u) << "the failure must come after part of the content was written";
+    EXPECT_EQ(readbytes(path), old);
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"playersnames.grf"});
+}
+
+TEST(ReplaceFileAtomically, ShortWritesAreContinuedUntilEverythingIsWritten) {
+    TempDir temp;
+    std::string path = temp.path("x");
+    std::vector<uint8_t> fresh(10000);
+    for (size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = uint8_t(i * 7);
+    WriteCall trickle = [](int fd, const void* data, size_t count) {
+        return ::write(fd, data, std::min<size_t>(count, 333));
+    };
+    replacefileatomically(path, fresh, trickle);
+    EXPECT_EQ(readbytes(path), fresh);
+}
+
+TEST(ReplaceFileAtomically, FailuresNameTheFileAndLeaveNothingBehind) {
+    TempDir temp;
+    // The directory does not exist: no temporary file can be made.
+    std::string missing = temp.path("nodir/Quillnest.cfg");
+    EXPECT_EQ(errorof<FileError>([&] { replacefileatomically(missing, std::string_view("x")); }),
+              "cannot create a temporary file for " + missing + ": No such file or directory");
+
+    // A directory stands where the file should go: the rename fails, the directory stays.
+    std::string occupied = temp.path("Quillnest.lev");
+    std::filesystem::create_directory(occupied);
+    std::string message =
+        errorof<FileError>([&] { replacefileatomically(occupied, std::string_view("x")); });
+    EXPECT_EQ(message.rfind("cannot replace " + occupied + ": ", 0), 0u) << message;
+    EXPECT_TRUE(std::filesystem::is_directory(occupied));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"Quillnest.lev"});
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrNamesTheFileThatCannotBeRead) {
+    TempDir temp;
+    std::string path = temp.path("data.bin");
+    std::vector<uint8_t> bytes(70000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i % 251);
+    writebytes(path, bytes);
+    EXPECT_EQ(readwholefile(path), bytes);
+    EXPECT_EQ(readwholefileifpresent(path), bytes);
+
+    std::string missing = temp.path("none.bin");
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(missing); }),
+              "cannot open " + missing + ": No such file or directory");
+    EXPECT_FALSE(readwholefileifpresent(missing).has_value());
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(temp.dir()); }),
+              "cannot read " + temp.dir() + ": Is a directory");
+}
+
+TEST(ReadFilePart, ReadsUpToTheRequestedCountAndStopsAtTheEnd) {
+    TempDir temp;
+    std::string path = temp.path("data.bin");
+    writebytes(path, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    FilePart middle = readfilepart(path, 3, 4);
+    EXPECT_EQ(middle.bytes, (std::vector<uint8_t>{3, 4, 5, 6}));
+    EXPECT_EQ(middle.filesize, 10u);
+    EXPECT_EQ(readfilepart(path, 8, 100).bytes, (std::vector<uint8_t>{8, 9}));
+    EXPECT_TRUE(readfilepart(path, 10, 4).bytes.empty());
+    EXPECT_TRUE(readfilepart(path, 1u << 31, 4).bytes.empty());
+}
+
+} // namespace
