@@ -1,0 +1,93 @@
+// quillnest-contactsheet: pictures of ".dxg" lists for people to look at.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "sheet.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(
+        stderr,
+        "usage:\n"
+        "  quillnest-contactsheet sheet FILE.dxg OUT.png [FIRST LAST]\n"
+        "                                                  every item (or items FIRST..LAST)\n"
+        "  quillnest-contactsheet scene SET.dxg OUT.png    a sample scene of a graphics set\n"
+        "  quillnest-contactsheet all FOLDER OUTFOLDER     a sheet of every .dxg in FOLDER,\n"
+        "                                                  a scene of every graphics set\n");
+    return 2;
+}
+
+bool save(const QImage& image, const QString& path) {
+    if (image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// A graphics set has a 640 x 480 background and a picture for every code up to 81.
+bool isgraphicsset(const dxg::List& list) {
+    return list.size() >= 82 && list.item(0).kind == dxg::ItemKind::Image &&
+           list.item(0).width == 640 && list.item(0).height == 480;
+}
+
+std::unique_ptr<dxg::List> loadsprites(const QString& folder) {
+    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.dxg"}, QDir::Files))
+        if (f.fileName().compare("quillnest.dxg", Qt::CaseInsensitive) == 0)
+            return std::make_unique<dxg::List>(dxg::List::load(f.filePath().toStdString()));
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 4 && !(argc == 6 && QString(argv[1]) == "sheet")) return usage();
+    QString command = argv[1], in = QString::fromLocal8Bit(argv[2]),
+            out = QString::fromLocal8Bit(argv[3]);
+    try {
+        if (command == "sheet") {
+            dxg::List list = dxg::List::load(in.toStdString());
+            size_t first = argc == 6 ? std::strtoul(argv[4], nullptr, 10) : 0;
+            size_t last = argc == 6 ? std::strtoul(argv[5], nullptr, 10) : SIZE_MAX;
+            return save(contactsheet(list, QFileInfo(in).fileName(), first, last), out) ? 0 : 1;
+        }
+        if (command == "scene") {
+            dxg::List list = dxg::List::load(in.toStdString());
+            auto sprites = loadsprites(QFileInfo(in).absolutePath());
+            return save(samplescene(list, sprites.get()), out) ? 0 : 1;
+        }
+        if (command == "all") {
+            QDir().mkpath(out);
+            std::unique_ptr<dxg::List> sprites;
+            try {
+                sprites = loadsprites(in);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "quillnest-contactsheet: %s\n", e.what());
+            }
+            bool ok = true;
+            for (const QFileInfo& f : QDir(in).entryInfoList({"*.dxg"}, QDir::Files, QDir::Name)) {
+                try {
+                    dxg::List list = dxg::List::load(f.filePath().toStdString());
+                    ok &= save(contactsheet(list, f.fileName()),
+                               out + "/" + f.completeBaseName() + ".png");
+                    if (isgraphicsset(list))
+                        ok &= save(samplescene(list, sprites.get()),
+                                   out + "/" + f.completeBaseName() + "-scene.png");
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "quillnest-contactsheet: %s\n", e.what());
+                    ok = false;
+                }
+            }
+            return ok ? 0 : 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillnest-contactsheet: %s\n", e.what());
+        return 1;
+    }
+    return usage();
+}

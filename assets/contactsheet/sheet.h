@@ -1,0 +1,21 @@
+// Contact sheets of ".dxg" lists and sample scenes of graphics sets.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+#include "shared/dxg.h"
+
+// Every item with its index, name and sizes, and every pattern with its number; colour-keyed
+// pictures are shown as the game draws them (alpha cut at 128) over a checkerboard.
+// Items first..last only, when given.
+QImage contactsheet(const dxg::List& list, const QString& title, size_t first = 0,
+                    size_t last = SIZE_MAX);
+
+// The picture of one item, decoded; colour-keyed pictures get all-or-nothing alpha.
+QImage decodeitem(const dxg::Item& item);
+
+// A 16 x 12 cell scene drawn with a graphics set the way the game draws cells: background, three
+// passes, skip offsets (and the 168-pixel rule). sprites, when not empty, supplies the player.
+QImage samplescene(const dxg::List& set, const dxg::List* sprites);

@@ -1,0 +1,37 @@
+// The pieces whose meaning every set shares: collectibles, ball, exit, ports, arrows, traps.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "theme.h"
+
+// A picture of count patterns of pw x ph in one row; draw paints pattern i with its top-left
+// corner at the origin.
+QImage strip(int count, int pw, int ph, const std::function<void(QPainter&, int)>& draw);
+
+// Item 37 from its whole 280 x 80 picture: the top row keeps only patterns 1 and 2 (the only ones
+// the editor lays there); pattern 0, never laid, becomes the palette's picture of the object.
+QImage withicon37(const QImage& whole, const std::function<void(QPainter&)>& icon);
+
+// angle in degrees; scale shrinks the orb about the cell centre.
+void infotron(QPainter& p, double angle, double scale = 1.0);
+void ball(QPainter& p, const Theme& theme, double angle);
+void extralife(QPainter& p);
+void bombpickup(QPainter& p);
+void pushblock(QPainter& p, const Palette& colours);
+void fallblock(QPainter& p, const Palette& colours);
+// One-way cell entered moving (dx, dy).
+void oneway(QPainter& p, const Palette& colours, int dx, int dy);
+// Port passable moving (dx, dy), animation frame 0..3.
+void port(QPainter& p, const Palette& colours, int dx, int dy, int frame);
+// Terminal: 0 plain (53), 1 used from above (54), 2 used (55).
+void terminal(QPainter& p, const Palette& colours, int state);
+// Emitter (64) above the phased cell (65, frames 0..7).
+void emitter(QPainter& p, const Palette& colours);
+void phased(QPainter& p, const Palette& colours, int frame);
+// Fan three cells tall, blowing toward dx (-1 left, +1 right), frame 0..10.
+void fan(QPainter& p, const Palette& colours, int dx, int frame);
+// The exit, 40 x 120: sign, doorway, pad.
+void exitdoor(QPainter& p, const Palette& colours);
