@@ -72,3 +72,11 @@ static_assert(cell::EatingLast < cell::LastCode);
 void initanimationtables(AnimationTables& tables, int32_t speed);
 // Recomputes the eating animation rates (70..81) after a change of `speed`.
 void setspeedframerates(AnimationTables& tables, int32_t speed);
+
+// Table entries by code; a code outside the tables is not animated.
+inline int32_t framecountof(const AnimationTables& tables, int32_t code) {
+    return code >= 0 && code <= cell::LastCode ? tables.framecount[code] : 0;
+}
+inline int32_t framerateof(const AnimationTables& tables, int32_t code) {
+    return code >= 0 && code <= cell::LastCode ? tables.framerate[code] : 0;
+}

@@ -25,6 +25,9 @@ public:
     virtual int patterncount(int item) const = 0;
     virtual int skipwidth(int item) const = 0;
     virtual int skipheight(int item) const = 0;
+    // Size of the item's whole picture (the loader's 168-pixel rule); 0 when unknown.
+    virtual int width(int /*item*/) const { return 0; }
+    virtual int height(int /*item*/) const { return 0; }
 };
 
 // Seeded generator so a played level replays exactly.

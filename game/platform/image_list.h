@@ -31,8 +31,8 @@ public:
     int patterncount(int item) const override;
     int patternwidth(int item) const;
     int patternheight(int item) const;
-    int width(int item) const; // of the whole picture
-    int height(int item) const;
+    int width(int item) const override; // of the whole picture
+    int height(int item) const override;
     int skipwidth(int item) const override;
     int skipheight(int item) const override;
 

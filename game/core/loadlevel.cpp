@@ -1,0 +1,206 @@
+// Level loading: the record, the border ring, the moving objects, the graphics set and counters.
+#include "game/core/loadlevel.h"
+
+#include <chrono>
+
+#include "game/core/cells.h"
+#include "game/core/game.h"
+#include "game/core/sim.h"
+#include "shared/dirlookup.h"
+#include "shared/levelsfile.h"
+
+namespace {
+
+constexpr int32_t kStartLives = 3;
+constexpr int kWidePicture = 168; // a picture this wide or high takes fixed offsets
+constexpr int32_t kWideOffsetY = 6;
+constexpr int32_t kHighOffsetX = 13;
+
+std::string describe(const Game& g, int32_t k) {
+    std::string text = "Level " + std::to_string(k);
+    if (k >= 1 && k <= kMaxLevels && !g.play.levelnames[k].empty())
+        text += " \"" + g.play.levelnames[k] + "\"";
+    return text;
+}
+
+// Every cell loses its drawing values; the codes stay, so cells outside the new level and its
+// ring keep those of earlier levels. With `keeprecord`, the stored words of the level proper
+// (already read into place) are kept.
+void cleargrid(tlevel& level, bool keeprecord) {
+    for (int32_t r = 0; r < kGridSize; ++r)
+        for (int32_t c = 0; c < kGridSize; ++c) {
+            tcell& cellref = level.cells[r][c];
+            cellref.phase = 0;
+            cellref.offsetx = cellref.offsety = 0;
+            if (keeprecord && r >= 1 && r <= level.height && c >= 1 && c <= level.width) continue;
+            cellref.layer = layer::Pass1;
+            cellref.spare = cellref.patternbase = 0;
+        }
+}
+
+void copyrecord(const LevelRecord& record, tlevel& level) {
+    level.graphicsfile = record.graphicsfile;
+    level.levelname = record.levelname;
+    level.startx = record.startx;
+    level.starty = record.starty;
+    level.reserved = record.reserved;
+    level.width = record.width;
+    level.height = record.height;
+    for (int32_t r = 1; r <= record.height; ++r)
+        for (int32_t c = 1; c <= record.width; ++c) {
+            const tcell& from = record.cells[r][c];
+            tcell& to = level.cells[r][c];
+            to.code = from.code;
+            to.spare = from.spare;
+            to.layer = from.layer;
+            to.patternbase = from.patternbase;
+        }
+    level.needed = record.needed;
+}
+
+void borderring(tlevel& level) {
+    const int32_t w = level.width, h = level.height;
+    for (int32_t c = 1; c <= w; ++c)
+        level.cells[0][c].code = level.cells[h + 1][c].code = cell::BorderHorizontal;
+    for (int32_t r = 1; r <= h; ++r)
+        level.cells[r][0].code = level.cells[r][w + 1].code = cell::BorderVertical;
+    level.cells[0][0].code = cell::BorderTopLeft;
+    level.cells[0][w + 1].code = cell::BorderTopRight;
+    level.cells[h + 1][0].code = cell::BorderBottomLeft;
+    level.cells[h + 1][w + 1].code = cell::BorderBottomRight;
+}
+
+// Creatures leave the grid for the objects list, in reading order; their cells become held.
+void takeoutmovers(tlevel& level) {
+    level.objectcount = 0;
+    for (int32_t r = 1; r <= level.height; ++r)
+        for (int32_t c = 1; c <= level.width; ++c) {
+            tcell& cellref = level.cells[r][c];
+            if (cellref.code != cell::Mover1 && cellref.code != cell::Mover2) continue;
+            const int32_t k = ++level.objectcount;
+            tobject& o = level.objects[k];
+            o.x = kCellPixels * c;
+            o.y = kCellPixels * r;
+            o.col = c;
+            o.row = r;
+            o.code = cellref.code;
+            o.framecount = cellref.code == cell::Mover1 ? 8 : 0;
+            o.kind = cellref.code == cell::Mover1 ? 1 : 2;
+            o.frame = 0;
+            o.moving = 0;
+            o.phase = 0;
+            o.heading = 0;
+            level.turning[k] = 0;
+            cellref.code = cell::Occupied;
+        }
+}
+
+void loadgraphics(Game& g) {
+    PlayState& p = g.play;
+    const std::string& name = p.level.graphicsfile;
+    if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
+    // A levels file passed between players must not make the game open files elsewhere.
+    if (!isbarefilename(name))
+        throw std::runtime_error("the graphics set \"" + name + "\" is not a plain file name");
+    const auto path = findfilenocase(g.gamedir, name);
+    if (!path) throw std::runtime_error("the graphics set \"" + name + "\" is missing");
+    g.tiles->loadfromfile(*path);
+    p.lastgraphicsfile = name;
+}
+
+void setupcells(Game& g) {
+    PlayState& p = g.play;
+    tlevel& level = p.level;
+    const int items = g.tiles->itemcount();
+    p.infotronsneeded = 0;
+    p.levelresult = 2;
+    for (int32_t r = 1; r <= level.height; ++r)
+        for (int32_t c = 1; c <= level.width; ++c) {
+            tcell& cellref = level.cells[r][c];
+            if (level.needed != 0)
+                p.infotronsneeded = level.needed;
+            else if (cellref.code == cell::Infotron)
+                ++p.infotronsneeded;
+            const int32_t frames = framecountof(g.tables, cellref.code);
+            if (frames > 0) cellref.phase = g.rng.random(frames);
+            // A code with no image in this set (a level made for another set) takes no offsets.
+            if (cellref.code < 0 || cellref.code >= items) continue;
+            cellref.offsetx = g.tiles->skipwidth(cellref.code);
+            cellref.offsety = g.tiles->skipheight(cellref.code);
+            if (g.tiles->width(cellref.code) == kWidePicture) cellref.offsety = kWideOffsetY;
+            if (g.tiles->height(cellref.code) == kWidePicture) cellref.offsetx = kHighOffsetX;
+        }
+}
+
+void resetcounters(PlayState& p) {
+    p.lives = kStartLives;
+    p.levtime = 0;
+    p.infotronsgot = 0;
+    p.bombsheld = 0;
+}
+
+// Everything after the record is in the play field.
+void finishload(Game& g) {
+    PlayState& p = g.play;
+    borderring(p.level);
+    takeoutmovers(p.level);
+    p.pixelx = p.level.startx;
+    p.pixely = p.level.starty;
+    p.playerx = p.level.startx;
+    p.playery = p.level.starty;
+    p.fallcount = 0;
+    loadgraphics(g);
+    setupcells(g);
+    resetcounters(p);
+    resetexplosions(g);
+}
+
+void checksize(const LevelRecord& record) {
+    if (record.width < 1 || record.width > kMaxLevelSide || record.height < 1 ||
+        record.height > kMaxLevelSide)
+        throw std::runtime_error("its size " + std::to_string(record.width) + " x " +
+                                 std::to_string(record.height) + " is outside 1..99");
+}
+
+} // namespace
+
+std::string levelspath(const Game& g) {
+    if (auto found = findfilenocase(g.gamedir, g.config.levelsfile)) return *found;
+    return g.gamedir + g.config.levelsfile;
+}
+
+void loadlevel(Game& g, int32_t k) {
+    // A fixed seed lets tests and replays play a level the same way every time.
+    g.rng.reseed(
+        g.fixedseed != 0
+            ? g.fixedseed
+            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    try {
+        if (k < 1 || k > g.play.levels.levelcount)
+            throw std::runtime_error("the levels file has " +
+                                     std::to_string(g.play.levels.levelcount) + " levels");
+        cleargrid(g.play.level, false);
+        readlevel(levelspath(g), g.play.levels, k, g.play.level);
+        checksize(g.play.level);
+        finishload(g);
+    } catch (const std::exception& e) {
+        throw LevelLoadError(describe(g, k) + ": " + e.what());
+    }
+}
+
+void setuplevel(Game& g, const LevelRecord& record) {
+    try {
+        checksize(record);
+        const bool inplace = &record == &g.play.level;
+        cleargrid(g.play.level, inplace);
+        if (!inplace) copyrecord(record, g.play.level);
+        finishload(g);
+    } catch (const std::exception& e) {
+        throw LevelLoadError("Level \"" + record.levelname + "\": " + e.what());
+    }
+}
+
+void startlevel(Game& g) {
+    loadlevel(g, g.play.levelnumber);
+    g.play.paused = false;
+}

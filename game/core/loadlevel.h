@@ -1,0 +1,23 @@
+// Level loading: turning a level record into the play field, and screen 5's work.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+struct Game;
+
+// A level that could not be loaded; the message names the level and the problem. The play
+// screen must not be entered: show the message and return to the players screen.
+struct LevelLoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// `loadlevel` and `setuplevel` are declared in game/core/sim.h; both throw LevelLoadError.
+
+// Screen 5's one-shot work: loads `levelnumber` and unpauses. On success the caller switches to
+// the play screen (9); on LevelLoadError it shows the message and switches to screen 3.
+void startlevel(Game& g);
+
+// The path of the configured levels file in the game directory, found in any letter case.
+std::string levelspath(const Game& g);

@@ -1,0 +1,199 @@
+// Drawing the play field in its fixed order, with the cells' animations.
+#include "game/render/playfield.h"
+
+#include "game/core/camera.h"
+#include "game/core/cells.h"
+#include "game/core/game.h"
+#include "game/platform/image_list.h"
+#include "game/platform/surface.h"
+
+namespace {
+
+constexpr int kCell = kCellPixels;
+
+// Items of the game's picture list that have no name.
+constexpr int kClockIcon = 24;
+constexpr int kInfotronIcon = 25;
+constexpr int kLifeIcon = 26;
+constexpr int kBombIcon = 28;
+constexpr int kDigitZero = 29;
+constexpr int kInfotronSeparator = 39;
+constexpr int kTimeSeparator = 40;
+
+// A phase can pass its count after a long frame before it wraps; never ask for a missing pattern.
+int inrange(const ImageList& list, int item, int pattern) {
+    const int count = list.patterncount(item);
+    if (count <= 0) return pattern;
+    pattern %= count;
+    return pattern < 0 ? pattern + count : pattern;
+}
+
+void drawitem(Surface& s, const ImageList& list, int item, int pattern, int x, int y) {
+    s.draw(list, item, inrange(list, item, pattern), x, y);
+}
+
+void drawnamed(Surface& s, const ImageList& list, const char* name, int pattern, int x, int y) {
+    const int item = list.find(name);
+    if (item >= 0) drawitem(s, list, item, pattern, x, y);
+}
+
+// Advances one cell's animation, then draws it.
+void drawcell(Game& g, Surface& s, const ImageList& patratele, tcell& c, int x, int y,
+              int32_t elapsed) {
+    const int32_t frames = framecountof(g.tables, c.code);
+    if (frames > 0) {
+        c.phase += framerateof(g.tables, c.code) * 0.001 * elapsed;
+        if (c.phase > frames) {
+            if (c.code >= cell::EatingFirst) {
+                c.code = cell::Empty; // the one-shot animation is over
+                c.phase = 0;
+            } else {
+                c.phase -= frames;
+            }
+        }
+    }
+    // Most cells of a large level lie off the screen: they animate, but skip the blit call.
+    const int left = x - c.offsetx, top = y - c.offsety;
+    if (left >= s.width() || top >= s.height() || left + patratele.patternwidth(c.code) <= 0 ||
+        top + patratele.patternheight(c.code) <= 0)
+        return;
+    drawitem(s, patratele, c.code, static_cast<int>(c.phase) + c.patternbase, left, top);
+}
+
+void tilepass(Game& g, Surface& s, const ImageList& patratele, int32_t layer, int32_t first,
+              int32_t lastrow, int32_t lastcol, int cx, int cy, int32_t elapsed) {
+    tlevel& level = g.play.level;
+    for (int32_t r = first; r <= lastrow; ++r)
+        for (int32_t c = first; c <= lastcol; ++c) {
+            tcell& cellref = level.cells[r][c];
+            if (cellref.layer == layer)
+                drawcell(g, s, patratele, cellref, cx + kCell * c, cy + kCell * r, elapsed);
+        }
+}
+
+void drawmargins(Surface& s, const ImageList& perslist, int32_t width, int32_t height) {
+    const int item = perslist.find("fondlm");
+    if (item < 0) return;
+    if (height < 10)
+        for (int x : {0, 160, 320, 480}) {
+            drawitem(s, perslist, item, 0, x, 40 - 20 * height);
+            drawitem(s, perslist, item, 0, x, 280 + 20 * height);
+        }
+    if (width < 14)
+        for (int y : {0, 160, 320}) {
+            drawitem(s, perslist, item, 0, 120 - 20 * width, y);
+            drawitem(s, perslist, item, 0, 360 + 20 * width, y);
+        }
+}
+
+// Places images left to right, each advancing the position by its own width.
+struct CounterPen {
+    Surface& s;
+    const ImageList& list;
+    int x, y;
+    void put(int item, int dy) {
+        drawitem(s, list, item, 0, x, y + dy);
+        x += list.patternwidth(item);
+    }
+    void digit(int32_t value) {
+        int32_t d = value % 10;
+        if (d < 0) d += 10;
+        put(kDigitZero + d, -1);
+    }
+    // Two digits, or three from 100 on.
+    void number(int32_t value) {
+        if (value >= 100) digit(value / 100);
+        digit(value / 10);
+        digit(value);
+    }
+};
+
+} // namespace
+
+void drawplayersprite(Surface& surface, const ImageList& perslist, const PlayerSprite& sprite,
+                      double worldx, double worldy) {
+    const int item = perslist.find(sprite.image);
+    if (item < 0) return;
+    drawitem(surface, perslist, item, static_cast<int>(sprite.animpos),
+             static_cast<int>(sprite.x + worldx), static_cast<int>(sprite.y + worldy));
+}
+
+void drawcounters(const Game& g, Surface& surface, const ImageList& perslist) {
+    const PlayState& p = g.play;
+    drawitem(surface, perslist, kBombIcon, 0, 20, 442);
+    CounterPen bombs{surface, perslist, 20 + 35, 442};
+    bombs.digit(p.bombsheld / 10);
+    bombs.digit(p.bombsheld);
+
+    drawitem(surface, perslist, kInfotronIcon, 0, 500, 420);
+    CounterPen infotrons{surface, perslist, 500 + 40, 420};
+    infotrons.number(p.infotronsgot);
+    infotrons.put(kInfotronSeparator, -1);
+    infotrons.number(p.infotronsneeded);
+
+    drawitem(surface, perslist, kClockIcon, 0, 505, 450);
+    CounterPen time{surface, perslist, 505 + 35, 450};
+    const int32_t seconds = static_cast<int32_t>(p.levtime * 0.001);
+    const int32_t minutes = seconds / 60;
+    time.digit(minutes / 10);
+    time.digit(minutes);
+    time.put(kTimeSeparator, -3);
+    time.digit(seconds % 60 / 10);
+    time.digit(seconds % 60);
+
+    CounterPen lives{surface, perslist, 175, 454};
+    for (int32_t k = 0; k < p.lives; ++k) {
+        lives.put(kLifeIcon, 0);
+        lives.x += 5;
+    }
+}
+
+void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const ImageList& patratele,
+                   int32_t elapsed) {
+    PlayState& p = g.play;
+    tlevel& level = p.level;
+    Surface& s = surface;
+
+    drawitem(s, patratele, 0, 0, 0, 0);
+
+    // The pieces drawn from their lists use the sprite engine's offset, as the player does.
+    const int ex = static_cast<int>(p.worldx);
+    const int ey = static_cast<int>(p.worldy);
+    for (int32_t k = 1; k <= p.fallcount; ++k) {
+        const tfalling& f = p.falling[k];
+        const int patterns = f.patterns > 0 ? f.patterns : 1;
+        drawitem(s, patratele, f.code, static_cast<int>(f.phase) % patterns,
+                 static_cast<int>(f.x) + ex, static_cast<int>(f.y) + ey);
+    }
+    for (int32_t k = 1; k <= level.objectcount; ++k) {
+        const tobject& o = level.objects[k];
+        drawitem(s, patratele, o.code, o.frame, static_cast<int>(o.x) + ex,
+                 static_cast<int>(o.y) + ey);
+    }
+    for (int32_t k = 1; k <= p.bombcount; ++k)
+        drawitem(s, patratele, cell::BombPickup, 0, ex + kCell * p.bomblist[k].column,
+                 ey + kCell * p.bomblist[k].row);
+
+    drawmargins(s, perslist, level.width, level.height);
+
+    const ViewOffset view = viewoffset(level.width, level.height, p.pixelx, p.pixely);
+    const int cx = static_cast<int>(view.x);
+    const int cy = static_cast<int>(view.y);
+    const int32_t lastrow = level.height + 1 < kGridSize ? level.height + 1 : kGridSize - 1;
+    const int32_t lastcol = level.width + 1 < kGridSize ? level.width + 1 : kGridSize - 1;
+    tilepass(g, s, patratele, layer::Pass1, 0, lastrow, lastcol, cx, cy, elapsed);
+    tilepass(g, s, patratele, layer::Pass2, 1, level.height, level.width, cx, cy, elapsed);
+    drawplayersprite(s, perslist, p.sprite, p.worldx, p.worldy);
+    tilepass(g, s, patratele, layer::Pass3, 1, level.height, level.width, cx, cy, elapsed);
+
+    const int explosion = perslist.find("explozie");
+    if (explosion >= 0)
+        for (int32_t k = 1; k <= p.explosioncount; ++k) {
+            const Explosion& e = p.explosionlist[k];
+            drawitem(s, perslist, explosion, static_cast<int>(e.timer), e.x + cx, e.y + cy);
+        }
+
+    drawnamed(s, perslist, "status", 0, 0, 401);
+    if (p.paused) drawnamed(s, perslist, "pause", 0, 258, 216);
+    drawcounters(g, s, perslist);
+}

@@ -1,0 +1,241 @@
+// The headless scenario runner's frame loop, script commands and JSON state.
+#include "scenario.h"
+
+#include <charconv>
+#include <cstdio>
+#include <stdexcept>
+
+#include "game/core/cells.h"
+#include "game/core/game.h"
+#include "game/core/loadlevel.h"
+#include "game/core/sim.h"
+#include "game/core/tick.h"
+#include "game/platform/image_list.h"
+#include "game/platform/surface.h"
+#include "game/render/playfield.h"
+
+namespace {
+
+constexpr int32_t kPlayScreen = 9;
+// A step or snap that has not ended after this long is given up (a player frozen for good).
+constexpr int64_t kStepLimitMs = 60 * 1000;
+
+class JsonWriter {
+  public:
+    std::string out;
+    void key(const char* name) {
+        if (!first_) out += ',';
+        first_ = false;
+        out += '"';
+        out += name;
+        out += "\":";
+    }
+    void field(const char* name, int64_t v) {
+        key(name);
+        out += std::to_string(v);
+    }
+    void field(const char* name, bool v) {
+        key(name);
+        out += v ? "true" : "false";
+    }
+    void field(const char* name, double v) {
+        key(name);
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out.append(buffer, r.ptr);
+    }
+    static void string(std::string& out, const std::string& s) {
+        out += '"';
+        for (const char c : s) {
+            if (c == '"' || c == '\\') out += '\\';
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+                continue;
+            }
+            out += c;
+        }
+        out += '"';
+    }
+    void begin() {
+        out += '{';
+        first_ = true;
+    }
+    void end() { out += '}'; }
+
+  private:
+    bool first_ = true;
+};
+
+template <typename T, typename F> void list(std::string& out, const std::vector<T>& items, F each) {
+    out += '[';
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += ',';
+        each(items[k]);
+    }
+    out += ']';
+}
+
+} // namespace
+
+Scenario::Scenario()
+    : game_(std::make_unique<Game>()), effects_(game_->config),
+      perslist_(std::make_unique<ImageList>()), patratele_(std::make_unique<ImageList>()),
+      surface_(std::make_unique<Surface>()) {
+    game_->effects = &effects_;
+    game_->tiles = patratele_.get();
+}
+
+Scenario::~Scenario() = default;
+
+void Scenario::start(const LevelRecord& record, uint64_t seed, bool loadgraphics) {
+    Game& g = *game_;
+    g.config.showtips = g.config.soundsenabled = g.config.musicenabled = true;
+    initanimationtables(g.tables, g.config.speed);
+    effects_.clear();
+    g.input = InputState{};
+    // What the shell's reset leaves before a level.
+    PlayState& p = g.play;
+    p.playerstate = 0;
+    p.dying = false;
+    p.deathtimer = 0;
+    p.idling = false;
+    p.idletimer = p.idleanimtimer = 0;
+    p.sprite = PlayerSprite{};
+    p.exitreached = p.gameover = p.aborted = false;
+    p.aborttimer = p.gameovertimer = p.exittimer = p.endtimer = 0;
+
+    g.rng.reseed(seed);
+    if (!loadgraphics) p.lastgraphicsfile = record.graphicsfile;
+    setuplevel(g, record);
+    p.paused = false;
+    screen = kPlayScreen;
+    frames = 0;
+    time = 0;
+    snapshots.clear();
+}
+
+void Scenario::frame(uint8_t keys) {
+    if (!playing()) return;
+    Game& g = *game_;
+    g.input.up = keys & key::Up;
+    g.input.down = keys & key::Down;
+    g.input.left = keys & key::Left;
+    g.input.right = keys & key::Right;
+    g.input.snapkey = keys & key::Space;
+    g.input.bombkey = keys & key::Ctrl;
+    effects_.agemessages(dt);
+    simulationstep(g, dt);
+    drawplayfield(g, *surface_, *perslist_, *patratele_, dt);
+    const ScreenRequests next = playoutcome(g, dt);
+    if (next.last() != nextscreen::Stay) screen = next.last();
+    ++frames;
+    time += dt;
+}
+
+void Scenario::snapshot() {
+    while (nextat_ < at_.size() && (time >= at_[nextat_] || !playing())) {
+        snapshots.push_back(json());
+        ++nextat_;
+    }
+}
+
+void Scenario::command(const ScriptCommand& c) {
+    const PlayState& p = game_->play;
+    switch (c.kind) {
+    case ScriptCommand::Kind::Hold:
+    case ScriptCommand::Kind::Wait: {
+        // The Esc key sets its request once, when it goes down.
+        if (c.keys & key::Esc) game_->input.escrequest = true;
+        const int64_t end = time + c.ms;
+        while (playing() && time < end) {
+            frame(c.keys);
+            snapshot();
+        }
+        break;
+    }
+    case ScriptCommand::Kind::Bomb:
+        frame(c.keys);
+        snapshot();
+        break;
+    case ScriptCommand::Kind::Step:
+    case ScriptCommand::Kind::Snap: {
+        // Held until the player has left its rest and come back to it on a cell centre (a snap
+        // rests again when the snapped cell is empty), or until a frame in which the player was
+        // free to act leaves it at rest: nothing gave way.
+        bool moved = false;
+        const int64_t limit = time + kStepLimitMs;
+        while (playing() && time < limit) {
+            const bool free = p.playerstate == 0 && !p.dying;
+            frame(c.keys);
+            snapshot();
+            if (p.playerstate != 0)
+                moved = true;
+            else if (moved || free)
+                break;
+        }
+        break;
+    }
+    }
+}
+
+void Scenario::run(const std::vector<ScriptCommand>& commands, const std::vector<int64_t>& at) {
+    if (dt <= 0) throw std::invalid_argument("the frame time must be at least 1 ms");
+    at_ = at;
+    nextat_ = 0;
+    snapshot();
+    for (const ScriptCommand& c : commands)
+        command(c);
+    while (nextat_ < at_.size()) {
+        if (playing()) frame(0);
+        snapshot();
+    }
+}
+
+std::string Scenario::json() const {
+    const Game& g = *game_;
+    const PlayState& p = g.play;
+    JsonWriter w;
+    w.begin();
+    w.key("grid");
+    list(w.out, printgrid(p.level, legend),
+         [&](const std::string& row) { JsonWriter::string(w.out, row); });
+    w.key("unknown");
+    list(w.out, unknowncells(p.level, legend), [&](const UnknownCell& u) {
+        w.out += '[' + std::to_string(u.column) + ',' + std::to_string(u.row) + ',' +
+                 std::to_string(u.code) + ']';
+    });
+    w.field("lives", int64_t{p.lives});
+    w.field("infotronsgot", int64_t{p.infotronsgot});
+    w.field("infotronsneeded", int64_t{p.infotronsneeded});
+    w.field("bombsheld", int64_t{p.bombsheld});
+    w.field("levelresult", int64_t{p.levelresult});
+    w.field("exitreached", p.exitreached);
+    w.field("gameover", p.gameover);
+    w.field("playerstate", int64_t{p.playerstate});
+    w.field("playerx", p.playerx);
+    w.field("playery", p.playery);
+    w.field("levtime", p.levtime);
+    w.field("fallcount", int64_t{p.fallcount});
+    w.field("objectcount", int64_t{p.level.objectcount});
+    w.field("explosions", int64_t{p.explosioncount});
+    w.field("bombs", int64_t{p.bombcount});
+    w.field("frames", frames);
+    w.field("screen", int64_t{screen});
+    w.key("movers");
+    w.out += '[';
+    for (int32_t k = 1; k <= p.level.objectcount; ++k) {
+        const tobject& o = p.level.objects[k];
+        if (k > 1) w.out += ',';
+        w.out += '[' + std::to_string(o.col) + ',' + std::to_string(o.row) + ',' +
+                 std::to_string(o.code) + ']';
+    }
+    w.out += ']';
+    w.key("messages");
+    list(w.out, effects_.messages, [&](int n) { w.out += std::to_string(n); });
+    w.key("sounds");
+    list(w.out, effects_.sounds, [&](const std::string& s) { JsonWriter::string(w.out, s); });
+    w.end();
+    return w.out;
+}
