@@ -1,0 +1,148 @@
+// quillnest-bench: one summary table of frame cost against the raw blit limit, allocations per
+// frame, level and graphics-set loading and start-up, every row measured in this run.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/platform/platform_system.h"
+#include "game/screens/app.h"
+#include "game/screens/shell.h"
+#include "loading.h"
+#include "playbench.h"
+#include "rawblit.h"
+#include "timing.h"
+
+namespace {
+
+struct Options {
+    bool quick = false;
+    std::string datadir; // with its trailing separator
+};
+
+void usage() {
+    std::fprintf(stderr, "usage: quillnest-bench [--quick] [--data DIR]\n"
+                         "  --quick     few repetitions: a smoke run of a few seconds\n"
+                         "  --data DIR  the shipped data files (default: the program's folder)\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            o.quick = true;
+        } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            o.datadir = argv[++i];
+        } else {
+            usage();
+            return false;
+        }
+    }
+    if (o.datadir.empty()) o.datadir = executabledir();
+    if (o.datadir.back() != '/') o.datadir.push_back('/');
+    return true;
+}
+
+std::string loadaverage() {
+    std::ifstream f("/proc/loadavg");
+    std::string one, five, fifteen;
+    if (!(f >> one >> five >> fifteen)) return "unknown";
+    return one + " " + five + " " + fifteen;
+}
+
+const char* verdict(bool met) { return met ? "met" : "NOT met"; }
+
+void row(const char* name, const std::string& figure, const std::string& target = "") {
+    std::printf("| %-44s | %-52s | %-28s |\n", name, figure.c_str(), target.c_str());
+}
+
+std::string format(const char* fmt, auto... args) {
+    char text[160];
+    std::snprintf(text, sizeof text, fmt, args...);
+    return text;
+}
+
+int run(const Options& o) {
+    const int startups = o.quick ? 1 : 5;
+    const int setloads = o.quick ? 1 : 5;
+    const int levelloads = o.quick ? 20 : 200;
+    const int rawreps = o.quick ? 200 : 5000;
+    PlayRun play;
+    play.rounds = o.quick ? 2 : 20;
+    play.framesperround = o.quick ? 20 : 50;
+    const std::string loadbefore = loadaverage();
+
+    const double startup = timestartup(o.datadir, startups);
+    const LevelLoadFigures levels = timelevelloads(o.datadir, levelloads);
+    const double setload = timegraphicsload(o.datadir, "computer.dxg", setloads);
+
+    App app(AppOptions{o.datadir, true, 1});
+    app.errorbox = [](const std::string& text) { std::fprintf(stderr, "quillnest-bench: %s\n", text.c_str()); };
+    DXDrawInitialize(app);
+    if (!FormCreate(app)) return 1;
+    const PlayFigures p = runplay(app, play);
+
+    RawBlit raw(app.patratele);
+    const int tiles = p.visible > 0 ? p.visible : 1;
+    const double rawblit = timing::medianof(rawreps, [&] { raw.blit(tiles); });
+    const double copy = timing::medianof(rawreps, [&] { raw.copyframe(); });
+    const std::string loadafter = loadaverage();
+
+    const double framex = p.shellframe / rawblit;
+    const double drawx = p.draw / rawblit;
+    const double tickx = p.tick / rawblit;
+    std::printf("Quillnest benchmark%s: stress level 70 x 70, %d frames of %d ms in each mode; "
+                "load average %s at the start, %s at the end\n\n",
+                o.quick ? " (quick)" : "", p.frames, play.elapsed, loadbefore.c_str(), loadafter.c_str());
+    std::printf("| %-44s | %-52s | %-28s |\n", "measure", "figure (medians)", "target");
+    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(54, '-').c_str(),
+                std::string(30, '-').c_str());
+    row("stress state a frame",
+        format("%d falling (of 100), %d creatures, %d explosions", p.falling, p.creatures, p.explosions));
+    row("pictures a frame", format("%d on screen of %d drawn", p.visible, p.calls));
+    row("raw blit: colour-keyed RLE 40x40 tiles", format("%.1f us for %d tiles (%.3f us a tile)", rawblit, tiles,
+                                                         rawblit / tiles));
+    row("raw frame copy 640 x 480 x 2", format("%.1f us", copy));
+    row("simulation tick alone", format("%.1f us/frame = %.2f x raw blit", p.tick, tickx),
+        format("<= 0.5 x: %s", verdict(tickx <= 0.5)));
+    row("drawing alone", format("%.1f us/frame; draw / raw blit = %.2f", p.draw, drawx));
+    row("tick + drawing", format("%.1f us/frame = %.2f x raw blit", p.tickdraw, p.tickdraw / rawblit));
+    row("full play frame (tick, drawing, overlay)", format("%.1f us/frame; frame / raw blit = %.2f",
+                                                                  p.shellframe, framex),
+        format("<= 2 x: %s", verdict(framex <= 2.0)));
+    using ull = unsigned long long;
+    row("heap allocations a frame: tick + drawing",
+        format("%llu max, %llu in %d frames", ull(p.playmax), ull(p.playtotal), p.frames),
+        format("0: %s", verdict(p.playtotal == 0)));
+    row("heap allocations a frame: whole shell frame",
+        format("%llu max, %llu in %d frames (%llu new, %llu malloc)", ull(p.shellmax), ull(p.shelltotal), p.frames,
+               ull(p.news), ull(p.mallocs)),
+        "message overlay texts only");
+    row("level load 99 x 99 (same graphics set)",
+        format("%.0f us; file read %.0f us; beyond it %.0f us", levels.total99, levels.read99,
+               levels.total99 - levels.read99),
+        format("< 1000 us beyond: %s", verdict(levels.total99 - levels.read99 < 1000)));
+    row("level load 40 x 40 (same graphics set)",
+        format("%.0f us; file read %.0f us; beyond it %.0f us", levels.total40, levels.read40,
+               levels.total40 - levels.read40),
+        format("< 1000 us beyond: %s", verdict(levels.total40 - levels.read40 < 1000)));
+    row("graphics set load (computer.dxg)", format("%.1f ms", setload / 1000));
+    row("start-up to first drawn frame (headless)", format("%.1f ms", startup / 1000));
+    if (!p.stayed) std::printf("\nwarning: the play screen left during the measured frames\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) return 2;
+    try {
+        return run(o);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillnest-bench: %s\n", e.what());
+        return 1;
+    }
+}
