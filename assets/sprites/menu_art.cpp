@@ -325,14 +325,15 @@ QImage namepanel() {
         shadowtext(p, QRectF(14, 38, 56, 27), Qt::AlignLeft | Qt::AlignVCenter, "Name", QColor(200, 215, 240),
                    QColor(0, 0, 0, 200), 1);
         well(p, QRectF(73, 38, 139, 27), 6, QColor(10, 22, 40));
-        well(p, QRectF(78, 73, 186, 84), 8, QColor(10, 14, 30));
+        // Names are written from x = 77, so the list's well starts a little before them.
+        well(p, QRectF(68, 73, 198, 84), 8, QColor(10, 14, 30));
         // Band behind the current player, the middle line.
         QLinearGradient band(0, 101, 0, 127);
         band.setColorAt(0, QColor(60, 150, 70, 120));
         band.setColorAt(1, QColor(20, 80, 30, 120));
         p.setPen(QPen(QColor(140, 255, 140, 110), 1));
         p.setBrush(band);
-        p.drawRoundedRect(QRectF(81, 101, 180, 26), 4, 4);
+        p.drawRoundedRect(QRectF(71, 101, 192, 26), 4, 4);
         p.setFont(sans(10));
         p.setPen(QColor(150, 170, 210));
         p.drawText(QRectF(70, 160, 148, 17), Qt::AlignRight | Qt::AlignVCenter, "edit / delete name");

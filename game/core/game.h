@@ -22,6 +22,7 @@ struct Game {
     ShellFlags shell;
     AnimationTables tables;
     Rng rng;
+    uint64_t fixedseed = 0; // non-zero: each level load seeds rng with it rather than the clock
     Effects* effects = nullptr; // never null while the game runs
     TileSet* tiles = nullptr;   // the current graphics set ("patratele")
     std::string gamedir;        // with its trailing separator

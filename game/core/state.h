@@ -26,6 +26,7 @@ struct tobject {
     double phase = 0;
     int32_t heading = 0; // last non-zero direction
     int32_t fromcol = 0, fromrow = 0;
+    int32_t serial = 0; // place in the list when the current creature pass began
 };
 
 struct tlevel : LevelRecord {

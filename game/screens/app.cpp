@@ -1,0 +1,18 @@
+// Building the running game: platform first, then the state that refers to it.
+#include "game/screens/app.h"
+
+#include "game/screens/shell.h"
+
+App::App(AppOptions opts)
+    : options(std::move(opts)), system(options.headless), game(std::make_unique<Game>()), effects(*this) {
+    if (options.gamedir.empty()) options.gamedir = executabledir();
+    if (options.gamedir.back() != '/') options.gamedir.push_back('/');
+    game->gamedir = options.gamedir;
+    game->effects = &effects;
+    game->tiles = &patratele;
+    if (!options.headless) display = std::make_unique<Display>();
+    errorbox = [](const std::string& text) { showerrorbox("Quillnest", text); };
+    installscreens(*this);
+}
+
+App::~App() = default;

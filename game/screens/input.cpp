@@ -1,0 +1,207 @@
+// The key and mouse handlers of the main window, and the keyboard reader's input states.
+#include "game/screens/input.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/screens/app.h"
+#include "game/screens/audio.h"
+#include "game/screens/messages.h"
+#include "game/screens/shell.h"
+
+namespace {
+constexpr int32_t kSpeedStep = 50, kSlowest = 200, kFastest = 400;
+
+bool& statefield(InputState& in, InputStateId s) {
+    switch (s) {
+    case InputStateId::Up: return in.up;
+    case InputStateId::Down: return in.down;
+    case InputStateId::Left: return in.left;
+    case InputStateId::Right: return in.right;
+    case InputStateId::Button1: break;
+    }
+    return in.button1;
+}
+
+// The keyboard reader's key assignments of the states the game reads.
+bool stateofkey(int32_t key, InputStateId& s) {
+    switch (key) {
+    case 75: case vk::Up: case 104: s = InputStateId::Up; return true;
+    case 74: case vk::Down: case 98: s = InputStateId::Down; return true;
+    case 72: case vk::Left: case 100: s = InputStateId::Left; return true;
+    case 76: case vk::Right: case 102: s = InputStateId::Right; return true;
+    case 90: case vk::Space: s = InputStateId::Button1; return true;
+    default: return false;
+    }
+}
+
+char lower(uint8_t ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch); }
+
+void cheatcharacter(App& app, uint8_t ch) {
+    ShellInput& in = app.shell.input;
+    if (in.cheatlength == kCheatLength) {
+        std::memmove(in.cheatbuffer.data(), in.cheatbuffer.data() + 1, kCheatLength - 1);
+        --in.cheatlength;
+    }
+    in.cheatbuffer[static_cast<size_t>(in.cheatlength++)] = static_cast<char>(ch);
+    if (in.cheatlength == kCheatLength && std::memcmp(in.cheatbuffer.data(), kCheatCode, kCheatLength) == 0) {
+        app.game->shell.cheatmode = true;
+        showmessage(app, 37);
+        in.cheatentry = false;
+    }
+}
+
+void musickey(App& app) {
+    Game& g = *app.game;
+    g.config.musicenabled = !g.config.musicenabled;
+    if (!g.config.musicenabled) {
+        stopmusic(app);
+        g.shell.currentsong = -1;
+        showmessage(app, 13);
+        return;
+    }
+    const bool inlevel = g.shell.screen == screen::Play || g.shell.screen == screen::Character;
+    if (playsong(app, inlevel ? levelsong(g) : 1))
+        showmessage(app, 12);
+    else
+        g.config.musicenabled = false;
+}
+
+void soundkey(App& app) {
+    Game& g = *app.game;
+    g.config.soundsenabled = !g.config.soundsenabled;
+    if (!g.config.soundsenabled) {
+        showmessage(app, 15);
+        return;
+    }
+    if (initsounds(app)) {
+        showmessage(app, 14);
+    } else {
+        g.config.soundsenabled = false;
+        showmessage(app, 20);
+    }
+}
+} // namespace
+
+bool editingname(const App& app) { return app.shell.players.typing; }
+
+void inputstatedown(App& app, InputStateId s) { statefield(app.game->input, s) = true; }
+void inputstateup(App& app, InputStateId s) { statefield(app.game->input, s) = false; }
+
+void releaseheldinput(App& app) {
+    InputState& in = app.game->input;
+    in.up = in.down = in.left = in.right = in.button1 = false;
+    in.snapkey = in.bombkey = in.pageup = in.pagedown = false;
+    app.shell.input.mouseheld = false;
+}
+
+void FormKeyDown(App& app, int32_t key, KeyShift shift) {
+    InputState& in = app.game->input;
+    ShellInput& sh = app.shell.input;
+    const bool editing = editingname(app);
+    InputStateId s;
+    if (stateofkey(key, s)) inputstatedown(app, s);
+
+    if (key == vk::Esc) in.escrequest = true;
+    if (key == vk::Enter && !shift.alt && !editing) {
+        in.button1 = true;
+        in.enterrequest = true;
+    }
+    if (key == vk::Space) in.snapkey = true;
+    if (shift.ctrl) in.bombkey = true;
+    if (key == vk::PageUp) in.pageup = true;
+    if (key == vk::PageDown) in.pagedown = true;
+    if (key == vk::Up) sh.uprequest = true;
+    if (key == vk::Down) sh.downrequest = true;
+    // Help only means something during a level: anywhere else it would wait and later divert
+    // the information screen's Esc into a play screen with no level.
+    if (key == vk::F1 && !editing && !in.helprequest && app.game->shell.screen == screen::Play) in.helprequest = true;
+    if (key == vk::Enter && shift.alt) togglefullscreen(app);
+}
+
+void FormKeyUp(App& app, int32_t key, KeyShift shift) {
+    InputState& in = app.game->input;
+    InputStateId s;
+    if (stateofkey(key, s)) inputstateup(app, s);
+
+    if (key == vk::Space) in.snapkey = false;
+    if (!shift.ctrl) in.bombkey = false;
+    if (key == vk::Enter && !shift.alt && !editingname(app)) {
+        in.button1 = false;
+        in.enterrequest = false;
+    }
+    if (key == vk::PageUp) in.pageup = false;
+    if (key == vk::PageDown) in.pagedown = false;
+}
+
+void FormKeyPress(App& app, uint8_t ch) {
+    Game& g = *app.game;
+    ShellInput& sh = app.shell.input;
+    const bool editing = editingname(app);
+
+    sh.lastkey = ch;
+    if (!editing && ch == static_cast<uint8_t>(kCheatCode[0]) && !g.shell.cheatmode) sh.cheatentry = !sh.cheatentry;
+    if (sh.cheatentry) {
+        cheatcharacter(app, ch);
+        return;
+    }
+    if (editing) return;
+
+    const char c = lower(ch);
+    if (c == 'r') g.shell.showfps = !g.shell.showfps;
+    if (c == 'c' && g.shell.screen == screen::Play) g.input.characterrequest = true;
+    if (c == 'p') g.play.paused = !g.play.paused;
+    if (c == 't') {
+        g.config.showtips = !g.config.showtips;
+        showmessage(app, g.config.showtips ? 25 : 26);
+    }
+    if (c == 'd' && g.shell.cheatmode) {
+        g.shell.vulnerable = !g.shell.vulnerable;
+        showmessage(app, g.shell.vulnerable ? 24 : 23);
+    }
+    if (c == 'b' && g.shell.cheatmode) g.play.bombsheld += 1;
+    if (c == 'a') sh.addrequest = true;
+    if (c == ';' || c == ':') sh.previousplayerrequest = true;
+    if (c == '.' || c == '>') sh.nextplayerrequest = true;
+    if (c == 'e') {
+        sh.editdeleterequest = true;
+        sh.editdeletekind = 1;
+    }
+    if (c == 'd') {
+        sh.editdeleterequest = true;
+        sh.editdeletekind = 2;
+    }
+    if (c == 'k') {
+        const int32_t p = std::clamp(g.players.currentplayer, 1, kMaxPlayers);
+        const int32_t count = g.play.levels.levelcount;
+        int32_t& reached = g.players.levelreached[static_cast<size_t>(p)];
+        if (reached < count) {
+            reached += 1;
+            if (reached == g.play.levelnumber) g.play.levelnumber = std::min(g.play.levelnumber + 1, count);
+        }
+    }
+    if (c == '-' || c == '_') {
+        g.config.speed = std::max(g.config.speed - kSpeedStep, kSlowest);
+        setspeedframerates(g.tables, g.config.speed);
+    }
+    if (c == '+' || c == '=') {
+        g.config.speed = std::min(g.config.speed + kSpeedStep, kFastest);
+        setspeedframerates(g.tables, g.config.speed);
+    }
+    if (c == 'm') musickey(app);
+    if (c == 's') soundkey(app);
+}
+
+void DXDrawMouseDown(App& app, int32_t, int32_t) {
+    app.game->input.button1 = true;
+    app.shell.input.mouseheld = true;
+    app.shell.players.mouserepeat = 0;
+}
+
+void dxdrawMouseUp(App& app, int32_t, int32_t) { app.shell.input.mouseheld = false; }
+
+void DXDrawMouseMove(App& app, int32_t x, int32_t y) {
+    app.game->input.mousex = x;
+    app.game->input.mousey = y;
+    app.shell.input.mousemoved = true;
+}

@@ -1,0 +1,44 @@
+// The play screen's frame and the level-end screen's frame.
+#include "game/screens/playscreen.h"
+
+#include "game/core/tick.h"
+#include "game/render/playfield.h"
+#include "game/screens/app.h"
+#include "game/screens/shell.h"
+
+const char* outcomepicture(int32_t levelresult) {
+    switch (levelresult) {
+    case 1:
+        return "youmadeit";
+    case 2:
+        return "killed";
+    case 3:
+        return "aborted";
+    default:
+        return nullptr;
+    }
+}
+
+void gametick(App& app, int32_t elapsed) {
+    Game& g = *app.game;
+    simulationstep(g, elapsed);
+    // Drawn paused or not; the drawing also runs the cells' animations.
+    drawplayfield(g, app.dxdraw, app.perslist, app.patratele, elapsed);
+    const ScreenRequests requests = playoutcome(g, elapsed);
+    for (int32_t i = 0; i < requests.count; ++i)
+        setscreen(app, requests.screens[i]);
+}
+
+void levelend(App& app, int32_t elapsed) {
+    Game& g = *app.game;
+    drawplayfield(g, app.dxdraw, app.perslist, app.patratele, elapsed);
+    if (const char* name = outcomepicture(g.play.levelresult)) {
+        const int item = app.perslist.find(name);
+        if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);
+    }
+    if (!levelendexpired(g, elapsed)) return;
+    resetgame(app);
+    g.play.endtimer = 0;
+    setscreen(app, screen::Players);
+    recordprogress(g);
+}

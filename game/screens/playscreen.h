@@ -1,0 +1,19 @@
+// The play screen (9) and the level-end screen (10): the handlers the screen table installs.
+#pragma once
+
+#include <cstdint>
+
+struct App;
+
+// One play frame: the simulation unless paused, the drawing, then the level's outcome and the
+// screen requests.
+void gametick(App& app, int32_t elapsed);
+// The frozen play field with the outcome picture for just over two seconds, then the players
+// screen; a won level is recorded in the player's progress.
+void levelend(App& app, int32_t elapsed);
+
+// Top-left corner of the outcome picture on the back surface.
+constexpr int kOutcomeX = 206;
+constexpr int kOutcomeY = 173;
+// The picture of an outcome (`levelresult`) in the character image list; nullptr for none.
+const char* outcomepicture(int32_t levelresult);

@@ -1,0 +1,81 @@
+// The frame handler, the dispatch of input events and the frame loop.
+#include <cstdio>
+#include <exception>
+
+#include "game/screens/app.h"
+#include "game/screens/audio.h"
+#include "game/screens/input.h"
+#include "game/screens/messages.h"
+#include "game/screens/shell.h"
+
+namespace {
+constexpr TextStyle kFpsStyle{12, 0xFFFFFF, false}; // "Arial" 12, white
+}
+
+void DXTimerTimer(App& app, int32_t elapsed) {
+    if (!app.shell.surfaceready) return;
+    // The keyboard reader's states are already current: the event pump runs just before.
+    agemessages(app.shell.messages, elapsed);
+    if (app.shell.screenhandler) app.shell.screenhandler(app, elapsed);
+    if (app.game->shell.showfps) {
+        char text[32];
+        std::snprintf(text, sizeof text, "FPS: %d", app.DXTimer.framerate());
+        app.dxdraw.drawtext(0, 0, text, kFpsStyle);
+    }
+    drawmessages(app);
+    if (app.display) app.display->present(app.dxdraw);
+}
+
+void runframe(App& app, int32_t elapsed) {
+    if (app.DXTimer.enabled()) DXTimerTimer(app, elapsed);
+}
+
+void dispatch(App& app, const InputEvent& e) {
+    const KeyShift shift{e.alt, e.ctrl, e.shift};
+    switch (e.type) {
+    case InputEventType::KeyDown:
+        if (e.key == vk::F12) {
+            try {
+                std::printf("Screenshot saved: %s\n", savescreenshot(app.dxdraw, app.game->gamedir).c_str());
+                std::fflush(stdout);
+            } catch (const std::exception& ex) {
+                std::fprintf(stderr, "Screenshot: %s\n", ex.what());
+            }
+        }
+        FormKeyDown(app, e.key, shift);
+        break;
+    case InputEventType::KeyUp: FormKeyUp(app, e.key, shift); break;
+    case InputEventType::Char: FormKeyPress(app, e.ch); break;
+    case InputEventType::StateDown: inputstatedown(app, e.state); break;
+    case InputEventType::StateUp: inputstateup(app, e.state); break;
+    case InputEventType::MouseDown: DXDrawMouseDown(app, e.x, e.y); break;
+    case InputEventType::MouseUp: dxdrawMouseUp(app, e.x, e.y); break;
+    case InputEventType::MouseMove: DXDrawMouseMove(app, e.x, e.y); break;
+    case InputEventType::FocusLost: releaseheldinput(app); break;
+    case InputEventType::MusicEnded: mediapNotify(app, e.generation); break;
+    case InputEventType::Quit: closemainwindow(app); break;
+    case InputEventType::Exposed:
+    case InputEventType::None: break;
+    }
+}
+
+void runloop(App& app) {
+    while (!app.shell.closerequested) {
+        InputEvent e;
+        while (app.events.poll(e, app.display.get())) dispatch(app, e);
+        if (app.shell.closerequested) break;
+        if (!app.DXTimer.enabled()) {
+            platformdelay(5);
+            continue;
+        }
+        const int32_t elapsed = app.DXTimer.tick(platformticks());
+        try {
+            DXTimerTimer(app, elapsed);
+        } catch (const std::exception& ex) {
+            // The platform's report of an error no handler caught; the game goes on.
+            app.errorbox(ex.what());
+        }
+        // Without a vertical blank to wait for, a frame can take no time at all.
+        if (elapsed == 0) platformdelay(1);
+    }
+}
