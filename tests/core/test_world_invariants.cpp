@@ -2,18 +2,21 @@
 // random keys and frame times, checking the invariants of the lists, the grid and the motions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "game/core/effects.h"
 #include "game/core/game.h"
 #include "game/core/sim.h"
+#include "game/core/textmap.h"
 #include "game/core/tick.h"
-#include "shared/levelsfile.h"
 
 namespace {
 
@@ -277,26 +280,34 @@ TEST(WorldInvariants, RandomLevelsRandomKeys) {
     }
 }
 
-// Every level of the shipped levels file, when the build made one.
+// Every shipped level, from its text map in the source tree.
 TEST(WorldInvariants, ShippedLevelsRandomKeys) {
-    const std::string path = "Quillnest.lev";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " in the output folder";
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(QUILLNEST_SOURCE_DIR) / "assets" / "levels";
+    std::vector<fs::path> maps;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() > 7 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+            std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '-' &&
+            e.path().extension() == ".txt")
+            maps.push_back(e.path());
+    }
+    std::sort(maps.begin(), maps.end());
+    ASSERT_FALSE(maps.empty()) << "no level maps in " << dir;
     const int seeds = envcount("QUILLNEST_SOAK_SEEDS", 120) / 40 + 1;
     SoakRun run;
-    auto levels = std::make_unique<Tlevels>();
-    auto names = std::make_unique<std::array<std::string, kMaxLevels + 1>>();
-    readlevelsdirectory(path, *levels, *names);
     auto record = std::make_unique<LevelRecord>();
-    for (int k = 1; k <= levels->levelcount; ++k)
+    for (const fs::path& map : maps) {
+        *record = LevelRecord{};
+        loadtextmap(map.string(), *record);
         for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE("level " + std::to_string(k) + ", seed " + std::to_string(seed));
-            *record = LevelRecord{};
-            readlevel(path, *levels, k, *record);
-            Rng rng(static_cast<uint64_t>(seed * 1000 + k));
+            SCOPED_TRACE(map.filename().string() + ", seed " + std::to_string(seed));
+            Rng rng(static_cast<uint64_t>(seed));
             run.start(*record, static_cast<uint64_t>(seed));
             run.play(rng, 600);
             if (::testing::Test::HasFailure()) return;
         }
+    }
 }
 
 } // namespace
