@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-liberation
   qt6-base-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps xdotool
+  xvfb xauth x11-apps xdotool openbox
 )
 
 missing=()

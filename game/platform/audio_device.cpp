@@ -38,4 +38,6 @@ void releaseaudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool audioopen() { return users > 0; }
+bool audioopen() {
+    return users > 0;
+}

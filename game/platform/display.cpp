@@ -27,6 +27,8 @@ struct DisplayData {
     SDL_Texture* texture = nullptr;
     int width = 640, height = 480;
     bool fullscreen = false;
+    bool placed = false; // a window placement has been stored
+    int windowx = 0, windowy = 0;
     ViewRect view;
     SDL_ScaleMode scalemode = SDL_ScaleModeNearest;
 
@@ -35,8 +37,8 @@ struct DisplayData {
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
         view = fitview(ow, oh, width, height);
         // Whole-number scales stay sharp; others are smoothed.
-        SDL_ScaleMode mode =
-            (view.w % width == 0 && view.h % height == 0) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode mode = (view.w % width == 0 && view.h % height == 0) ? SDL_ScaleModeNearest
+                                                                           : SDL_ScaleModeLinear;
         if (mode != scalemode) {
             SDL_SetTextureScaleMode(texture, mode);
             scalemode = mode;
@@ -57,31 +59,53 @@ void Display::open(int width, int height, bool fullscreen, const char* caption) 
     d.width = width;
     d.height = height;
     Uint32 flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    d.window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!d.window) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    d.window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (!d.window)
+        throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    d.renderer =
+        SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!d.renderer) throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
-    d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!d.texture) throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
+    if (!d.renderer)
+        throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
+    d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                  width, height);
+    if (!d.texture)
+        throw std::runtime_error(std::string("cannot create the screen texture: ") +
+                                 SDL_GetError());
     SDL_SetTextureScaleMode(d.texture, d.scalemode);
     d.fullscreen = fullscreen;
+    if (!fullscreen) {
+        d.placed = true;
+        SDL_GetWindowPosition(d.window, &d.windowx, &d.windowy);
+    }
     d.updateview();
 }
 
-bool Display::isopen() const { return data_->window != nullptr; }
-bool Display::fullscreen() const { return data_->fullscreen; }
+bool Display::isopen() const {
+    return data_->window != nullptr;
+}
+bool Display::fullscreen() const {
+    return data_->fullscreen;
+}
 
 void Display::setfullscreen(bool on) {
     DisplayData& d = *data_;
     if (!d.window || on == d.fullscreen) return;
     if (on) {
+        SDL_GetWindowPosition(d.window, &d.windowx, &d.windowy);
+        d.placed = true;
         SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(d.window, 0);
         SDL_SetWindowBordered(d.window, SDL_TRUE);
         SDL_SetWindowResizable(d.window, SDL_FALSE);
         SDL_SetWindowSize(d.window, d.width, d.height);
+        // The first window comes up centred; later ones where the player left it.
+        if (d.placed)
+            SDL_SetWindowPosition(d.window, d.windowx, d.windowy);
+        else
+            SDL_SetWindowPosition(d.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     d.fullscreen = on;
     d.updateview();
@@ -91,7 +115,9 @@ void Display::setcaption(const char* caption) {
     if (data_->window) SDL_SetWindowTitle(data_->window, caption);
 }
 
-void Display::hidepointer() { SDL_ShowCursor(SDL_DISABLE); }
+void Display::hidepointer() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
 
 void Display::present(const Surface& surface) {
     DisplayData& d = *data_;
@@ -105,7 +131,9 @@ void Display::present(const Surface& surface) {
     SDL_RenderPresent(d.renderer);
 }
 
-ViewRect Display::view() const { return data_->view; }
+ViewRect Display::view() const {
+    return data_->view;
+}
 
 void Display::tosurface(int wx, int wy, int& sx, int& sy) const {
     const DisplayData& d = *data_;
@@ -118,7 +146,8 @@ void Display::tosurface(int wx, int wy, int& sx, int& sy) const {
     viewtosurface(d.view, d.width, d.height, px, py, sx, sy);
 }
 
-void viewtosurface(const ViewRect& view, int width, int height, double px, double py, int& sx, int& sy) {
+void viewtosurface(const ViewRect& view, int width, int height, double px, double py, int& sx,
+                   int& sy) {
     if (view.w <= 0 || view.h <= 0) {
         sx = static_cast<int>(px);
         sy = static_cast<int>(py);
@@ -130,4 +159,6 @@ void viewtosurface(const ViewRect& view, int width, int height, double px, doubl
     sy = sy < 0 ? 0 : (sy >= height ? height - 1 : sy);
 }
 
-uint32_t Display::windowid() const { return data_->window ? SDL_GetWindowID(data_->window) : 0; }
+uint32_t Display::windowid() const {
+    return data_->window ? SDL_GetWindowID(data_->window) : 0;
+}

@@ -17,10 +17,11 @@ ViewRect fitview(int outw, int outh, int width, int height);
 
 // A point of the output (renderer pixels) to the pixel of the width x height picture shown in
 // view, held inside the picture.
-void viewtosurface(const ViewRect& view, int width, int height, double px, double py, int& sx, int& sy);
+void viewtosurface(const ViewRect& view, int width, int height, double px, double py, int& sx,
+                   int& sy);
 
 class Display {
-public:
+  public:
     Display();
     ~Display();
     Display(const Display&) = delete;
@@ -41,6 +42,6 @@ public:
     void tosurface(int wx, int wy, int& sx, int& sy) const;
     uint32_t windowid() const;
 
-private:
+  private:
     std::unique_ptr<struct DisplayData> data_;
 };

@@ -14,50 +14,89 @@ int32_t keycodeof(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return vk::LetterA + (sc - SDL_SCANCODE_A);
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return vk::Digit0 + 1 + (sc - SDL_SCANCODE_1);
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return vk::F1 + (sc - SDL_SCANCODE_F1);
-    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return vk::Numpad0 + 1 + (sc - SDL_SCANCODE_KP_1);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+        return vk::Numpad0 + 1 + (sc - SDL_SCANCODE_KP_1);
     switch (sc) {
-    case SDL_SCANCODE_0: return vk::Digit0;
-    case SDL_SCANCODE_KP_0: return vk::Numpad0;
+    case SDL_SCANCODE_0:
+        return vk::Digit0;
+    case SDL_SCANCODE_KP_0:
+        return vk::Numpad0;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return vk::Enter;
-    case SDL_SCANCODE_ESCAPE: return vk::Esc;
-    case SDL_SCANCODE_BACKSPACE: return vk::Backspace;
-    case SDL_SCANCODE_TAB: return vk::Tab;
-    case SDL_SCANCODE_SPACE: return vk::Space;
-    case SDL_SCANCODE_PAUSE: return vk::Pause;
-    case SDL_SCANCODE_INSERT: return vk::Insert;
-    case SDL_SCANCODE_HOME: return vk::Home;
-    case SDL_SCANCODE_PAGEUP: return vk::PageUp;
-    case SDL_SCANCODE_DELETE: return vk::Delete;
-    case SDL_SCANCODE_END: return vk::End;
-    case SDL_SCANCODE_PAGEDOWN: return vk::PageDown;
-    case SDL_SCANCODE_RIGHT: return vk::Right;
-    case SDL_SCANCODE_LEFT: return vk::Left;
-    case SDL_SCANCODE_DOWN: return vk::Down;
-    case SDL_SCANCODE_UP: return vk::Up;
+    case SDL_SCANCODE_KP_ENTER:
+        return vk::Enter;
+    case SDL_SCANCODE_ESCAPE:
+        return vk::Esc;
+    case SDL_SCANCODE_BACKSPACE:
+        return vk::Backspace;
+    case SDL_SCANCODE_TAB:
+        return vk::Tab;
+    case SDL_SCANCODE_SPACE:
+        return vk::Space;
+    case SDL_SCANCODE_PAUSE:
+        return vk::Pause;
+    case SDL_SCANCODE_INSERT:
+        return vk::Insert;
+    case SDL_SCANCODE_HOME:
+        return vk::Home;
+    case SDL_SCANCODE_PAGEUP:
+        return vk::PageUp;
+    case SDL_SCANCODE_DELETE:
+        return vk::Delete;
+    case SDL_SCANCODE_END:
+        return vk::End;
+    case SDL_SCANCODE_PAGEDOWN:
+        return vk::PageDown;
+    case SDL_SCANCODE_RIGHT:
+        return vk::Right;
+    case SDL_SCANCODE_LEFT:
+        return vk::Left;
+    case SDL_SCANCODE_DOWN:
+        return vk::Down;
+    case SDL_SCANCODE_UP:
+        return vk::Up;
     case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL: return vk::Ctrl;
+    case SDL_SCANCODE_RCTRL:
+        return vk::Ctrl;
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return vk::Shift;
+    case SDL_SCANCODE_RSHIFT:
+        return vk::Shift;
     case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT: return vk::Alt;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PERIOD: return 110;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH: return 220;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    default: return 0;
+    case SDL_SCANCODE_RALT:
+        return vk::Alt;
+    case SDL_SCANCODE_KP_MULTIPLY:
+        return 106;
+    case SDL_SCANCODE_KP_PLUS:
+        return 107;
+    case SDL_SCANCODE_KP_MINUS:
+        return 109;
+    case SDL_SCANCODE_KP_PERIOD:
+        return 110;
+    case SDL_SCANCODE_KP_DIVIDE:
+        return 111;
+    case SDL_SCANCODE_SEMICOLON:
+        return 186;
+    case SDL_SCANCODE_EQUALS:
+        return 187;
+    case SDL_SCANCODE_COMMA:
+        return 188;
+    case SDL_SCANCODE_MINUS:
+        return 189;
+    case SDL_SCANCODE_PERIOD:
+        return 190;
+    case SDL_SCANCODE_SLASH:
+        return 191;
+    case SDL_SCANCODE_GRAVE:
+        return 192;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return 219;
+    case SDL_SCANCODE_BACKSLASH:
+        return 220;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return 221;
+    case SDL_SCANCODE_APOSTROPHE:
+        return 222;
+    default:
+        return 0;
     }
 }
 
@@ -65,7 +104,11 @@ int32_t keycodeof(SDL_Scancode sc) {
 uint32_t nextcodepoint(const char* s, size_t& i) {
     auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = b(i);
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = c < 0x80             ? 0
+                : (c & 0xE0) == 0xC0 ? 1
+                : (c & 0xF0) == 0xE0 ? 2
+                : (c & 0xF8) == 0xF0 ? 3
+                                     : -1;
     if (extra < 0) {
         ++i;
         return 0xFFFD;
@@ -158,12 +201,24 @@ struct EventPumpData {
     void button(Uint8 b, bool down) {
         InputEventType type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
         switch (b) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: state(down, InputStateId::Up); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: state(down, InputStateId::Down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: state(down, InputStateId::Left); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: state(down, InputStateId::Right); break;
-        case SDL_CONTROLLER_BUTTON_A: key(type, vk::Space); break;
-        case SDL_CONTROLLER_BUTTON_X: key(type, vk::Ctrl, down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            state(down, InputStateId::Up);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            state(down, InputStateId::Down);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            state(down, InputStateId::Left);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            state(down, InputStateId::Right);
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            key(type, vk::Space);
+            break;
+        case SDL_CONTROLLER_BUTTON_X:
+            key(type, vk::Ctrl, down);
+            break;
         case SDL_CONTROLLER_BUTTON_START:
             key(type, vk::Enter);
             if (down) character(13);
@@ -172,7 +227,8 @@ struct EventPumpData {
             key(type, vk::Esc);
             if (down) character(27);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -185,7 +241,8 @@ struct EventPumpData {
             }
         };
         auto side = [&](int neg, int pos) {
-            bool negheld = c.stick[static_cast<size_t>(neg)], posheld = c.stick[static_cast<size_t>(pos)];
+            bool negheld = c.stick[static_cast<size_t>(neg)],
+                 posheld = c.stick[static_cast<size_t>(pos)];
             update(neg, negheld ? value < -kStickRelease : value < -kStickPress);
             update(pos, posheld ? value > kStickRelease : value > kStickPress);
         };
@@ -196,7 +253,8 @@ struct EventPumpData {
 
 EventPump::EventPump() : data_(std::make_unique<EventPumpData>()) {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-        for (int k = 0; k < SDL_NumJoysticks(); ++k) data_->opencontroller(k);
+        for (int k = 0; k < SDL_NumJoysticks(); ++k)
+            data_->opencontroller(k);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
@@ -207,7 +265,8 @@ EventPump::~EventPump() {
 
 int EventPump::controllers() const {
     int n = 0;
-    for (const Controller& c : data_->controllers) n += c.handle ? 1 : 0;
+    for (const Controller& c : data_->controllers)
+        n += c.handle ? 1 : 0;
     return n;
 }
 
@@ -227,7 +286,9 @@ bool EventPump::poll(InputEvent& out, const Display* display) {
             d.push(m);
         };
         switch (e.type) {
-        case SDL_QUIT: d.key(InputEventType::Quit, 0); break;
+        case SDL_QUIT:
+            d.key(InputEventType::Quit, 0);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int32_t code = keycodeof(e.key.keysym.scancode);
@@ -260,21 +321,33 @@ bool EventPump::poll(InputEvent& out, const Display* display) {
             }
             break;
         }
-        case SDL_MOUSEBUTTONDOWN: mouse(InputEventType::MouseDown, e.button.x, e.button.y); break;
-        case SDL_MOUSEBUTTONUP: mouse(InputEventType::MouseUp, e.button.x, e.button.y); break;
-        case SDL_MOUSEMOTION: mouse(InputEventType::MouseMove, e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+            mouse(InputEventType::MouseDown, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            mouse(InputEventType::MouseUp, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            mouse(InputEventType::MouseMove, e.motion.x, e.motion.y);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.key(InputEventType::FocusLost, 0);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) d.key(InputEventType::Exposed, 0);
             break;
-        case SDL_CONTROLLERDEVICEADDED: d.opencontroller(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: d.closecontroller(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            d.opencontroller(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            d.closecontroller(e.cdevice.which);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (d.controller(e.cbutton.which)) d.button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (d.controller(e.cbutton.which))
+                d.button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (Controller* c = d.controller(e.caxis.which)) d.axis(*c, e.caxis.axis, e.caxis.value);
+            if (Controller* c = d.controller(e.caxis.which))
+                d.axis(*c, e.caxis.axis, e.caxis.value);
             break;
         default:
             if (e.type == musicendedeventtype()) {

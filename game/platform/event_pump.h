@@ -8,7 +8,7 @@
 class Display;
 
 class EventPump {
-public:
+  public:
     EventPump();
     ~EventPump();
     EventPump(const EventPump&) = delete;
@@ -20,6 +20,6 @@ public:
     // Game controllers plugged in (also those present at start).
     int controllers() const;
 
-private:
+  private:
     std::unique_ptr<struct EventPumpData> data_;
 };

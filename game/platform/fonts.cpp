@@ -28,11 +28,13 @@ std::string liberationsanspath(bool bold) {
 }
 
 FontCache::FontCache() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("Cannot start the font renderer: ") + TTF_GetError());
 }
 
 FontCache::~FontCache() {
-    for (int k = 0; k < count_; ++k) TTF_CloseFont(entries_[k].font);
+    for (int k = 0; k < count_; ++k)
+        TTF_CloseFont(entries_[k].font);
     TTF_Quit();
 }
 
@@ -41,15 +43,18 @@ TTF_Font* FontCache::get(int size, bool bold) {
         if (entries_[k].size == size && entries_[k].bold == bold) return entries_[k].font;
     std::string path = liberationsanspath(bold);
     if (path.empty())
-        throw std::runtime_error(std::string("Cannot find the font file ") +
-                                 (bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf") +
-                                 " (package fonts-liberation) in /usr/share/fonts/truetype/liberation/");
+        throw std::runtime_error(
+            std::string("Cannot find the font file ") +
+            (bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf") +
+            " (package fonts-liberation) in /usr/share/fonts/truetype/liberation/");
     TTF_Font* font = TTF_OpenFontDPI(path.c_str(), size, 96, 96);
-    if (!font) throw std::runtime_error("Cannot open the font file " + path + ": " + TTF_GetError());
+    if (!font)
+        throw std::runtime_error("Cannot open the font file " + path + ": " + TTF_GetError());
     if (count_ == static_cast<int>(entries_.size())) {
         // Sizes are a handful of constants; reuse the oldest slot rather than grow.
         TTF_CloseFont(entries_[0].font);
-        for (int k = 1; k < count_; ++k) entries_[k - 1] = entries_[k];
+        for (int k = 1; k < count_; ++k)
+            entries_[k - 1] = entries_[k];
         --count_;
     }
     entries_[count_++] = Entry{size, bold, font};

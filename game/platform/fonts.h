@@ -7,16 +7,17 @@
 #include <string>
 
 class FontCache {
-public:
+  public:
     FontCache();
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The font of that size; throws std::runtime_error naming the font file when it cannot be opened.
+    // The font of that size; throws std::runtime_error naming the font file when it cannot be
+    // opened.
     TTF_Font* get(int size, bool bold);
 
-private:
+  private:
     struct Entry {
         int size = 0;
         bool bold = false;

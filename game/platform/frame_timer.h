@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class FrameTimer {
-public:
+  public:
     bool enabled() const { return enabled_; }
     // Enabling starts the count of the next frame's elapsed time at now.
     void setenabled(bool on, uint64_t nowms);
@@ -13,7 +13,7 @@ public:
     // Frames in the last whole second measured.
     int32_t framerate() const { return framerate_; }
 
-private:
+  private:
     bool enabled_ = false;
     uint64_t last_ = 0;
     uint64_t windowstart_ = 0;

@@ -12,7 +12,7 @@ struct ImageList::Item {
     int width = 0, height = 0;               // the whole picture
     int patternwidth = 0, patternheight = 0; // never 0 once loaded
     int skipwidth = 0, skipheight = 0;
-    int columns = 1;      // patterns per row of the picture
+    int columns = 1; // patterns per row of the picture
     int patterncount = 0;
     Transparency transparency = Transparency::None;
     SDL_Surface* surface = nullptr; // RGB565 (colour key or opaque) or ARGB8888 (alpha)

@@ -47,15 +47,18 @@ struct SurfaceHolder {
 };
 
 uint16_t to565(uint32_t argb) {
-    return static_cast<uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) | ((argb >> 3) & 0x001F));
+    return static_cast<uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) |
+                                 ((argb >> 3) & 0x001F));
 }
 
-// Opaque pixels of a colour-keyed picture must never equal the key: pick a colour none of them uses.
+// Opaque pixels of a colour-keyed picture must never equal the key: pick a colour none of them
+// uses.
 uint16_t choosekey(const SDL_Surface* argb) {
     constexpr uint16_t preferred = 0xF81F; // magenta
     std::vector<bool> used(65536, false);
     for (int y = 0; y < argb->h; ++y) {
-        auto row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                     y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if ((row[x] >> 24) >= 128) used[to565(row[x])] = true;
     }
@@ -82,9 +85,12 @@ SDL_Surface* convert(SDL_Surface* argb, Transparency transparency, const std::st
         if (!out) break;
         uint16_t key = choosekey(argb);
         for (int y = 0; y < argb->h; ++y) {
-            auto src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-            auto dst = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-            for (int x = 0; x < argb->w; ++x) dst[x] = (src[x] >> 24) >= 128 ? to565(src[x]) : key;
+            auto src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                         y * argb->pitch);
+            auto dst =
+                reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < argb->w; ++x)
+                dst[x] = (src[x] >> 24) >= 128 ? to565(src[x]) : key;
         }
         SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
         SDL_SetColorKey(out, SDL_TRUE, key);
@@ -98,13 +104,13 @@ SDL_Surface* convert(SDL_Surface* argb, Transparency transparency, const std::st
 
 void checkgeometry(int width, int height, int pw, int ph, const std::string& where) {
     if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0 || pw > width || ph > height)
-        throw std::runtime_error(where + ": pattern size " + std::to_string(pw) + " x " + std::to_string(ph) +
-                                 " does not fit the picture of " + std::to_string(width) + " x " +
-                                 std::to_string(height));
+        throw std::runtime_error(where + ": pattern size " + std::to_string(pw) + " x " +
+                                 std::to_string(ph) + " does not fit the picture of " +
+                                 std::to_string(width) + " x " + std::to_string(height));
 }
 
-ImageList::Item makeitem(std::string_view name, SDL_Surface* argb, int pw, int ph, int skipw, int skiph,
-                         Transparency transparency, const std::string& where) {
+ImageList::Item makeitem(std::string_view name, SDL_Surface* argb, int pw, int ph, int skipw,
+                         int skiph, Transparency transparency, const std::string& where) {
     checkgeometry(argb->w, argb->h, pw, ph, where);
     ImageList::Item item;
     item.name = std::string(name);
@@ -123,9 +129,12 @@ ImageList::Item makeitem(std::string_view name, SDL_Surface* argb, int pw, int p
 
 Transparency fromdxg(dxg::Transparency t) {
     switch (t) {
-    case dxg::Transparency::Key: return Transparency::Key;
-    case dxg::Transparency::Alpha: return Transparency::Alpha;
-    case dxg::Transparency::None: break;
+    case dxg::Transparency::Key:
+        return Transparency::Key;
+    case dxg::Transparency::Alpha:
+        return Transparency::Alpha;
+    case dxg::Transparency::None:
+        break;
     }
     return Transparency::None;
 }
@@ -144,35 +153,43 @@ void ImageList::loadfromfile(const std::string& path) {
         SDL_RWops* rw = SDL_RWFromConstMem(d.payload.data(), static_cast<int>(d.payload.size()));
         SurfaceHolder decoded{rw ? IMG_LoadPNG_RW(rw) : nullptr};
         if (rw) SDL_RWclose(rw);
-        if (!decoded.s) throw std::runtime_error(where + ": cannot decode the PNG picture: " + IMG_GetError());
+        if (!decoded.s)
+            throw std::runtime_error(where + ": cannot decode the PNG picture: " + IMG_GetError());
         SurfaceHolder argb{SDL_ConvertSurfaceFormat(decoded.s, SDL_PIXELFORMAT_ARGB8888, 0)};
-        if (!argb.s) throw std::runtime_error(where + ": cannot convert the picture: " + SDL_GetError());
+        if (!argb.s)
+            throw std::runtime_error(where + ": cannot convert the picture: " + SDL_GetError());
         if (argb.s->w != d.width || argb.s->h != d.height)
-            throw std::runtime_error(where + ": the picture is " + std::to_string(argb.s->w) + " x " +
-                                     std::to_string(argb.s->h) + ", the list says " + std::to_string(d.width) +
-                                     " x " + std::to_string(d.height));
-        items.push_back(makeitem(d.name, argb.s, d.patternwidth, d.patternheight, d.skipwidth, d.skipheight,
-                                 fromdxg(d.transparency), where));
+            throw std::runtime_error(where + ": the picture is " + std::to_string(argb.s->w) +
+                                     " x " + std::to_string(argb.s->h) + ", the list says " +
+                                     std::to_string(d.width) + " x " + std::to_string(d.height));
+        items.push_back(makeitem(d.name, argb.s, d.patternwidth, d.patternheight, d.skipwidth,
+                                 d.skipheight, fromdxg(d.transparency), where));
     }
     data_->items = std::move(items);
 }
 
-void ImageList::clear() { data_->items.clear(); }
-
-void ImageList::additem(std::string_view name, int width, int height, int patternwidth, int patternheight,
-                        int skipwidth, int skipheight, Transparency transparency, const uint32_t* argb) {
-    std::string where = "image \"" + std::string(name) + "\"";
-    checkgeometry(width, height, patternwidth, patternheight, where);
-    SurfaceHolder src{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!src.s) throw std::runtime_error(where + ": " + SDL_GetError());
-    for (int y = 0; y < height; ++y)
-        SDL_memcpy(static_cast<uint8_t*>(src.s->pixels) + y * src.s->pitch, argb + static_cast<size_t>(y) * width,
-                   static_cast<size_t>(width) * 4);
-    data_->items.push_back(
-        makeitem(name, src.s, patternwidth, patternheight, skipwidth, skipheight, transparency, where));
+void ImageList::clear() {
+    data_->items.clear();
 }
 
-int ImageList::itemcount() const { return static_cast<int>(data_->items.size()); }
+void ImageList::additem(std::string_view name, int width, int height, int patternwidth,
+                        int patternheight, int skipwidth, int skipheight, Transparency transparency,
+                        const uint32_t* argb) {
+    std::string where = "image \"" + std::string(name) + "\"";
+    checkgeometry(width, height, patternwidth, patternheight, where);
+    SurfaceHolder src{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!src.s) throw std::runtime_error(where + ": " + SDL_GetError());
+    for (int y = 0; y < height; ++y)
+        SDL_memcpy(static_cast<uint8_t*>(src.s->pixels) + y * src.s->pitch,
+                   argb + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
+    data_->items.push_back(makeitem(name, src.s, patternwidth, patternheight, skipwidth, skipheight,
+                                    transparency, where));
+}
+
+int ImageList::itemcount() const {
+    return static_cast<int>(data_->items.size());
+}
 
 int ImageList::find(std::string_view name) const {
     for (size_t k = 0; k < data_->items.size(); ++k)

@@ -25,7 +25,7 @@ constexpr int32_t Right = 39;
 constexpr int32_t Down = 40;
 constexpr int32_t Insert = 45;
 constexpr int32_t Delete = 46;
-constexpr int32_t Digit0 = 48; // .. 57
+constexpr int32_t Digit0 = 48;  // .. 57
 constexpr int32_t LetterA = 65; // .. 90
 constexpr int32_t Numpad0 = 96; // .. 105
 constexpr int32_t F1 = 112;     // .. F12 = 123
@@ -38,18 +38,18 @@ enum class InputStateId : uint8_t { Up, Down, Left, Right, Button1 };
 
 enum class InputEventType : uint8_t {
     None,
-    KeyDown,     // key, alt, ctrl, shift; repeated while held
-    KeyUp,       // key, alt, ctrl, shift
-    Char,        // ch: a typed 8-bit Latin-1 character (also 8, 13 and 27 for Backspace, Enter, Esc)
-    StateDown,   // state: a controller direction pressed
-    StateUp,     // state: released
-    MouseDown,   // x, y in surface pixels
-    MouseUp,     // x, y
-    MouseMove,   // x, y
-    FocusLost,   // the window lost the keyboard
-    MusicEnded,  // generation: the song that ended (see MusicPlayer)
-    Exposed,     // the window needs to be drawn again
-    Quit,        // the window's close button or the system asks the program to end
+    KeyDown,    // key, alt, ctrl, shift; repeated while held
+    KeyUp,      // key, alt, ctrl, shift
+    Char,       // ch: a typed 8-bit Latin-1 character (also 8, 13 and 27 for Backspace, Enter, Esc)
+    StateDown,  // state: a controller direction pressed
+    StateUp,    // state: released
+    MouseDown,  // x, y in surface pixels
+    MouseUp,    // x, y
+    MouseMove,  // x, y
+    FocusLost,  // the window lost the keyboard
+    MusicEnded, // generation: the song that ended (see MusicPlayer)
+    Exposed,    // the window needs to be drawn again
+    Quit,       // the window's close button or the system asks the program to end
 };
 
 struct InputEvent {

@@ -55,14 +55,16 @@ void MusicPlayer::open(const std::string& path) {
         Mix_HookMusicFinished(musicfinished);
     }
     data_->music = Mix_LoadMUS(path.c_str());
-    if (!data_->music) throw std::runtime_error(path + ": cannot open the music file: " + Mix_GetError());
+    if (!data_->music)
+        throw std::runtime_error(path + ": cannot open the music file: " + Mix_GetError());
 }
 
 void MusicPlayer::play() {
     if (!data_->music) throw std::runtime_error("no music file is open");
     armed = false;
     currentgeneration.fetch_add(1);
-    if (Mix_PlayMusic(data_->music, 0) != 0) throw std::runtime_error(std::string("cannot play: ") + Mix_GetError());
+    if (Mix_PlayMusic(data_->music, 0) != 0)
+        throw std::runtime_error(std::string("cannot play: ") + Mix_GetError());
     armed = true;
     ++data_->plays;
 }
@@ -80,10 +82,18 @@ void MusicPlayer::close() {
     }
 }
 
-bool MusicPlayer::isopen() const { return data_->music != nullptr; }
-bool MusicPlayer::playing() const { return data_->music && Mix_PlayingMusic(); }
-int32_t MusicPlayer::plays() const { return data_->plays; }
-uint32_t MusicPlayer::generation() const { return currentgeneration.load(); }
+bool MusicPlayer::isopen() const {
+    return data_->music != nullptr;
+}
+bool MusicPlayer::playing() const {
+    return data_->music && Mix_PlayingMusic();
+}
+int32_t MusicPlayer::plays() const {
+    return data_->plays;
+}
+uint32_t MusicPlayer::generation() const {
+    return currentgeneration.load();
+}
 
 bool MusicPlayer::completed(uint32_t generation) const {
     return data_->music && generation == currentgeneration.load();

@@ -6,7 +6,7 @@
 #include <string>
 
 class MusicPlayer {
-public:
+  public:
     MusicPlayer();
     ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;
@@ -21,13 +21,13 @@ public:
     void close();
     bool isopen() const;
     bool playing() const;
-    int32_t plays() const; // successful plays since the program started
+    int32_t plays() const;       // successful plays since the program started
     uint32_t generation() const; // of the latest play; an end event carries it
     // True when a MusicEnded event of that generation says the song now open played to its end
     // (not stopped, not replaced).
     bool completed(uint32_t generation) const;
 
-private:
+  private:
     std::unique_ptr<struct MusicData> data_;
 };
 

@@ -21,14 +21,21 @@ PlatformSystem::PlatformSystem(bool headless) : headless_(headless) {
     // Video comes up only with a window; events and controllers are always there.
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (!headless) flags |= SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
-    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_Init(flags) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-PlatformSystem::~PlatformSystem() { SDL_Quit(); }
+PlatformSystem::~PlatformSystem() {
+    SDL_Quit();
+}
 
-uint64_t platformticks() { return SDL_GetTicks64(); }
+uint64_t platformticks() {
+    return SDL_GetTicks64();
+}
 
-void platformdelay(uint32_t ms) { SDL_Delay(ms); }
+void platformdelay(uint32_t ms) {
+    SDL_Delay(ms);
+}
 
 std::string executabledir() {
     char* base = SDL_GetBasePath();
@@ -46,22 +53,31 @@ void showerrorbox(const std::string& caption, const std::string& text) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return;
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return;
     // The box shows lines; a carriage return would show as a stray mark.
     std::string shown;
     for (char c : text)
         if (c != '\r') shown.push_back(c);
-    SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+    SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                        SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
                                     0, "Cancel"};
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), shown.c_str(), 1, &button, nullptr};
+    SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), shown.c_str(), 1, &button, nullptr};
     int chosen = 0;
     SDL_ShowMessageBox(&box, &chosen);
 }
 
 namespace {
-Sint64 rwsize(SDL_RWops*) { return -1; }
-Sint64 rwseek(SDL_RWops*, Sint64, int) { return -1; }
-size_t rwread(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 rwsize(SDL_RWops*) {
+    return -1;
+}
+Sint64 rwseek(SDL_RWops*, Sint64, int) {
+    return -1;
+}
+size_t rwread(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 size_t rwwrite(SDL_RWops* rw, const void* ptr, size_t size, size_t num) {
     auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
     auto p = static_cast<const uint8_t*>(ptr);
@@ -84,7 +100,9 @@ std::string savescreenshot(const Surface& surface, const std::string& dir) {
             break;
         }
     }
-    if (name.empty()) throw std::runtime_error(dir + ": no free screenshot name (quillnest001.png to quillnest999.png)");
+    if (name.empty())
+        throw std::runtime_error(
+            dir + ": no free screenshot name (quillnest001.png to quillnest999.png)");
     std::string path = dir + name;
     std::vector<uint8_t> png;
     SDL_RWops* rw = SDL_AllocRW();

@@ -7,7 +7,7 @@
 class Surface;
 
 class PlatformSystem {
-public:
+  public:
     // headless: no window system and no sound device (dummy drivers), for tests and tools.
     explicit PlatformSystem(bool headless);
     ~PlatformSystem();
@@ -16,7 +16,7 @@ public:
 
     bool headless() const { return headless_; }
 
-private:
+  private:
     bool headless_;
 };
 

@@ -48,7 +48,9 @@ void SoundPlayer::init() {
     data_->initialised = true;
 }
 
-bool SoundPlayer::initialised() const { return data_->initialised; }
+bool SoundPlayer::initialised() const {
+    return data_->initialised;
+}
 
 void SoundPlayer::loadfromfile(const std::string& path) {
     if (!data_->initialised) throw std::runtime_error(path + ": the sound output is not open");
@@ -57,10 +59,12 @@ void SoundPlayer::loadfromfile(const std::string& path) {
     try {
         for (const dxg::Item& d : list.items()) {
             if (d.kind != dxg::ItemKind::Wave) continue;
-            SDL_RWops* rw = SDL_RWFromConstMem(d.payload.data(), static_cast<int>(d.payload.size()));
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(d.payload.data(), static_cast<int>(d.payload.size()));
             Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
             if (!chunk)
-                throw std::runtime_error(path + ", wave \"" + d.name + "\": cannot decode it: " + Mix_GetError());
+                throw std::runtime_error(path + ", wave \"" + d.name +
+                                         "\": cannot decode it: " + Mix_GetError());
             waves.push_back(Wave{d.name, chunk});
         }
     } catch (...) {
@@ -71,7 +75,9 @@ void SoundPlayer::loadfromfile(const std::string& path) {
     data_->waves = std::move(waves);
 }
 
-int SoundPlayer::count() const { return static_cast<int>(data_->waves.size()); }
+int SoundPlayer::count() const {
+    return static_cast<int>(data_->waves.size());
+}
 
 int SoundPlayer::find(std::string_view name) const {
     for (size_t k = 0; k < data_->waves.size(); ++k)

@@ -1,4 +1,5 @@
-// Sound effects (`dxsound1` with its wave list `DXWaveList1`): waves of a ".dxg" list played by name.
+// Sound effects (`dxsound1` with its wave list `DXWaveList1`): waves of a ".dxg" list played by
+// name.
 #pragma once
 
 #include <memory>
@@ -6,7 +7,7 @@
 #include <string_view>
 
 class SoundPlayer {
-public:
+  public:
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -32,6 +33,6 @@ public:
     // Copies of the wave started since the list was loaded.
     int started(std::string_view name) const;
 
-private:
+  private:
     std::unique_ptr<struct SoundData> data_;
 };

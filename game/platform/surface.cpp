@@ -40,7 +40,9 @@ bool toutf8(std::string_view latin1, std::string& out) {
 
 Surface::Surface(int width, int height) : data_(std::make_unique<SurfaceData>()) {
     data_->back = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
-    if (!data_->back) throw std::runtime_error(std::string("Cannot create the drawing surface: ") + SDL_GetError());
+    if (!data_->back)
+        throw std::runtime_error(std::string("Cannot create the drawing surface: ") +
+                                 SDL_GetError());
     data_->utf8.reserve(512);
 }
 
@@ -48,10 +50,16 @@ Surface::~Surface() {
     if (data_) SDL_FreeSurface(data_->back);
 }
 
-int Surface::width() const { return data_->back->w; }
-int Surface::height() const { return data_->back->h; }
+int Surface::width() const {
+    return data_->back->w;
+}
+int Surface::height() const {
+    return data_->back->h;
+}
 
-void Surface::fill(uint32_t rgb) { SDL_FillRect(data_->back, nullptr, maprgb(data_->back, rgb)); }
+void Surface::fill(uint32_t rgb) {
+    SDL_FillRect(data_->back, nullptr, maprgb(data_->back, rgb));
+}
 
 void Surface::fillrect(int x, int y, int w, int h, uint32_t rgb) {
     if (w <= 0 || h <= 0) return;
@@ -67,8 +75,8 @@ void Surface::draw(const ImageList& list, int item, int pattern, int x, int y) {
     SDL_BlitSurface(it->surface, &src, data_->back, &dst);
 }
 
-void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int x, int y, int w, int h,
-                               int opacity) {
+void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int x, int y, int w,
+                               int h, int opacity) {
     const ImageList::Item* it = list.item(item);
     SDL_Rect src;
     if (!it || !it->patternrect(pattern, src) || w <= 0 || h <= 0 || opacity <= 0) return;
@@ -90,7 +98,8 @@ void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int
 void Surface::drawtext(int x, int y, std::string_view latin1, const TextStyle& style) {
     if (!toutf8(latin1, data_->utf8)) return;
     TTF_Font* font = data_->fonts.get(style.size, style.bold);
-    SDL_Color c{static_cast<Uint8>((style.colour >> 16) & 0xFF), static_cast<Uint8>((style.colour >> 8) & 0xFF),
+    SDL_Color c{static_cast<Uint8>((style.colour >> 16) & 0xFF),
+                static_cast<Uint8>((style.colour >> 8) & 0xFF),
                 static_cast<Uint8>(style.colour & 0xFF), 255};
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, data_->utf8.c_str(), c);
     if (!text) return;
@@ -102,7 +111,8 @@ void Surface::drawtext(int x, int y, std::string_view latin1, const TextStyle& s
 int Surface::textwidth(std::string_view latin1, const TextStyle& style) const {
     if (!toutf8(latin1, data_->utf8)) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(data_->fonts.get(style.size, style.bold), data_->utf8.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(data_->fonts.get(style.size, style.bold), data_->utf8.c_str(), &w, &h) != 0)
+        return 0;
     return w;
 }
 
@@ -117,6 +127,12 @@ uint32_t Surface::pixel(int x, int y) const {
     return (r << 16) | (g << 8) | b;
 }
 
-const uint16_t* Surface::pixels() const { return static_cast<const uint16_t*>(data_->back->pixels); }
-int Surface::pitch() const { return data_->back->pitch; }
-void* Surface::native() const { return data_->back; }
+const uint16_t* Surface::pixels() const {
+    return static_cast<const uint16_t*>(data_->back->pixels);
+}
+int Surface::pitch() const {
+    return data_->back->pitch;
+}
+void* Surface::native() const {
+    return data_->back;
+}

@@ -4,7 +4,8 @@
 #include "game/screens/shell.h"
 
 App::App(AppOptions opts)
-    : options(std::move(opts)), system(options.headless), game(std::make_unique<Game>()), effects(*this) {
+    : options(std::move(opts)), system(options.headless), game(std::make_unique<Game>()),
+      effects(*this) {
     if (options.gamedir.empty()) options.gamedir = executabledir();
     if (options.gamedir.back() != '/') options.gamedir.push_back('/');
     game->gamedir = options.gamedir;

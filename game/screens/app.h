@@ -34,9 +34,9 @@ struct App {
     PlatformSystem system;
     std::unique_ptr<Game> game;
     Surface dxdraw;
-    ImageList perslist;  // "quillnest.dxg"
-    ImageList meniulist; // "meniu.dxg"
-    ImageList patratele; // the current graphics set
+    ImageList perslist;   // "quillnest.dxg"
+    ImageList meniulist;  // "meniu.dxg"
+    ImageList patratele;  // the current graphics set
     SoundPlayer dxsound1; // with its wave list DXWaveList1
     MusicPlayer mediap;
     FrameTimer DXTimer;
@@ -53,5 +53,6 @@ struct App {
 void runframe(App& app, int32_t elapsed);
 // Hands one input event to the shell's handlers.
 void dispatch(App& app, const InputEvent& event);
-// The frame loop: events, a frame with the timer's elapsed time, presenting; until the program ends.
+// The frame loop: events, a frame with the timer's elapsed time, presenting; until the program
+// ends.
 void runloop(App& app);

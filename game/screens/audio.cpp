@@ -60,7 +60,8 @@ bool playsong(App& app, int32_t n) {
         g.shell.currentsong = n != 0 ? n : 1 + g.rng.random(g.config.songcount);
         const int32_t s = g.shell.currentsong;
         const bool known = s >= 1 && s <= g.config.songcount && s <= kMaxSongs;
-        const std::string path = known ? songpath(g.gamedir, g.config.songs[static_cast<size_t>(s)]) : std::string();
+        const std::string path =
+            known ? songpath(g.gamedir, g.config.songs[static_cast<size_t>(s)]) : std::string();
         if (path.empty()) {
             showmessage(app, kMsgMusicFile);
             app.shell.musicopen = false;
@@ -102,7 +103,8 @@ void mediapNotify(App& app, uint32_t generation) {
 bool initsounds(App& app) {
     try {
         app.dxsound1.init();
-        if (app.dxsound1.empty()) app.dxsound1.loadfromfile(datafile(app.game->gamedir, "sounds.dxg"));
+        if (app.dxsound1.empty())
+            app.dxsound1.loadfromfile(datafile(app.game->gamedir, "sounds.dxg"));
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Sounds: %s\n", e.what());

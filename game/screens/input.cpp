@@ -14,11 +14,16 @@ constexpr int32_t kSpeedStep = 50, kSlowest = 200, kFastest = 400;
 
 bool& statefield(InputState& in, InputStateId s) {
     switch (s) {
-    case InputStateId::Up: return in.up;
-    case InputStateId::Down: return in.down;
-    case InputStateId::Left: return in.left;
-    case InputStateId::Right: return in.right;
-    case InputStateId::Button1: break;
+    case InputStateId::Up:
+        return in.up;
+    case InputStateId::Down:
+        return in.down;
+    case InputStateId::Left:
+        return in.left;
+    case InputStateId::Right:
+        return in.right;
+    case InputStateId::Button1:
+        break;
     }
     return in.button1;
 }
@@ -26,16 +31,38 @@ bool& statefield(InputState& in, InputStateId s) {
 // The keyboard reader's key assignments of the states the game reads.
 bool stateofkey(int32_t key, InputStateId& s) {
     switch (key) {
-    case 75: case vk::Up: case 104: s = InputStateId::Up; return true;
-    case 74: case vk::Down: case 98: s = InputStateId::Down; return true;
-    case 72: case vk::Left: case 100: s = InputStateId::Left; return true;
-    case 76: case vk::Right: case 102: s = InputStateId::Right; return true;
-    case 90: case vk::Space: s = InputStateId::Button1; return true;
-    default: return false;
+    case 75:
+    case vk::Up:
+    case 104:
+        s = InputStateId::Up;
+        return true;
+    case 74:
+    case vk::Down:
+    case 98:
+        s = InputStateId::Down;
+        return true;
+    case 72:
+    case vk::Left:
+    case 100:
+        s = InputStateId::Left;
+        return true;
+    case 76:
+    case vk::Right:
+    case 102:
+        s = InputStateId::Right;
+        return true;
+    case 90:
+    case vk::Space:
+        s = InputStateId::Button1;
+        return true;
+    default:
+        return false;
     }
 }
 
-char lower(uint8_t ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch); }
+char lower(uint8_t ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch);
+}
 
 void cheatcharacter(App& app, uint8_t ch) {
     ShellInput& in = app.shell.input;
@@ -44,7 +71,8 @@ void cheatcharacter(App& app, uint8_t ch) {
         --in.cheatlength;
     }
     in.cheatbuffer[static_cast<size_t>(in.cheatlength++)] = static_cast<char>(ch);
-    if (in.cheatlength == kCheatLength && std::memcmp(in.cheatbuffer.data(), kCheatCode, kCheatLength) == 0) {
+    if (in.cheatlength == kCheatLength &&
+        std::memcmp(in.cheatbuffer.data(), kCheatCode, kCheatLength) == 0) {
         app.game->shell.cheatmode = true;
         showmessage(app, 37);
         in.cheatentry = false;
@@ -83,10 +111,16 @@ void soundkey(App& app) {
 }
 } // namespace
 
-bool editingname(const App& app) { return app.shell.players.typing; }
+bool editingname(const App& app) {
+    return app.shell.players.typing;
+}
 
-void inputstatedown(App& app, InputStateId s) { statefield(app.game->input, s) = true; }
-void inputstateup(App& app, InputStateId s) { statefield(app.game->input, s) = false; }
+void inputstatedown(App& app, InputStateId s) {
+    statefield(app.game->input, s) = true;
+}
+void inputstateup(App& app, InputStateId s) {
+    statefield(app.game->input, s) = false;
+}
 
 void releaseheldinput(App& app) {
     InputState& in = app.game->input;
@@ -115,7 +149,8 @@ void FormKeyDown(App& app, int32_t key, KeyShift shift) {
     if (key == vk::Down) sh.downrequest = true;
     // Help only means something during a level: anywhere else it would wait and later divert
     // the information screen's Esc into a play screen with no level.
-    if (key == vk::F1 && !editing && !in.helprequest && app.game->shell.screen == screen::Play) in.helprequest = true;
+    if (key == vk::F1 && !editing && !in.helprequest && app.game->shell.screen == screen::Play)
+        in.helprequest = true;
     if (key == vk::Enter && shift.alt) togglefullscreen(app);
 }
 
@@ -140,7 +175,8 @@ void FormKeyPress(App& app, uint8_t ch) {
     const bool editing = editingname(app);
 
     sh.lastkey = ch;
-    if (!editing && ch == static_cast<uint8_t>(kCheatCode[0]) && !g.shell.cheatmode) sh.cheatentry = !sh.cheatentry;
+    if (!editing && ch == static_cast<uint8_t>(kCheatCode[0]) && !g.shell.cheatmode)
+        sh.cheatentry = !sh.cheatentry;
     if (sh.cheatentry) {
         cheatcharacter(app, ch);
         return;
@@ -177,7 +213,8 @@ void FormKeyPress(App& app, uint8_t ch) {
         int32_t& reached = g.players.levelreached[static_cast<size_t>(p)];
         if (reached < count) {
             reached += 1;
-            if (reached == g.play.levelnumber) g.play.levelnumber = std::min(g.play.levelnumber + 1, count);
+            if (reached == g.play.levelnumber)
+                g.play.levelnumber = std::min(g.play.levelnumber + 1, count);
         }
     }
     if (c == '-' || c == '_') {
@@ -198,7 +235,9 @@ void DXDrawMouseDown(App& app, int32_t, int32_t) {
     app.shell.players.mouserepeat = 0;
 }
 
-void dxdrawMouseUp(App& app, int32_t, int32_t) { app.shell.input.mouseheld = false; }
+void dxdrawMouseUp(App& app, int32_t, int32_t) {
+    app.shell.input.mouseheld = false;
+}
 
 void DXDrawMouseMove(App& app, int32_t x, int32_t y) {
     app.game->input.mousex = x;

@@ -10,7 +10,8 @@ namespace {
 // Texts by number; numbers without a text are not used.
 const std::array<const char*, kMaxMessages + 1> kTexts = [] {
     std::array<const char*, kMaxMessages + 1> t{};
-    for (auto& s : t) s = "";
+    for (auto& s : t)
+        s = "";
     t[2] = "You've just distroyed an infotron, and don't have enought left!";
     t[3] = "You must colect all the infotrons before reach the exit!";
     t[4] = "You've distroyed an other infotron...";
@@ -71,7 +72,8 @@ void agemessages(MessageQueue& q, int32_t elapsed) {
         m.age += elapsed;
         if (m.age > kMessageLifetime) {
             // The later entries move up; the one now at i is looked at next.
-            for (int32_t k = i + 1; k < q.count; ++k) q.entries[static_cast<size_t>(k - 1)] = q.entries[static_cast<size_t>(k)];
+            for (int32_t k = i + 1; k < q.count; ++k)
+                q.entries[static_cast<size_t>(k - 1)] = q.entries[static_cast<size_t>(k)];
             --q.count;
         } else {
             ++i;

@@ -6,13 +6,13 @@
 struct App;
 
 class ShellEffects : public Effects {
-public:
+  public:
     explicit ShellEffects(App& app) : app_(app) {}
     void playsound(const char* name) override;
     void stopsound(const char* name) override;
     void showmessage(int number) override;
     bool messageshown(int number) const override;
 
-private:
+  private:
     App& app_;
 };

@@ -36,7 +36,8 @@ void dispatch(App& app, const InputEvent& e) {
     case InputEventType::KeyDown:
         if (e.key == vk::F12) {
             try {
-                std::printf("Screenshot saved: %s\n", savescreenshot(app.dxdraw, app.game->gamedir).c_str());
+                std::printf("Screenshot saved: %s\n",
+                            savescreenshot(app.dxdraw, app.game->gamedir).c_str());
                 std::fflush(stdout);
             } catch (const std::exception& ex) {
                 std::fprintf(stderr, "Screenshot: %s\n", ex.what());
@@ -44,25 +45,47 @@ void dispatch(App& app, const InputEvent& e) {
         }
         FormKeyDown(app, e.key, shift);
         break;
-    case InputEventType::KeyUp: FormKeyUp(app, e.key, shift); break;
-    case InputEventType::Char: FormKeyPress(app, e.ch); break;
-    case InputEventType::StateDown: inputstatedown(app, e.state); break;
-    case InputEventType::StateUp: inputstateup(app, e.state); break;
-    case InputEventType::MouseDown: DXDrawMouseDown(app, e.x, e.y); break;
-    case InputEventType::MouseUp: dxdrawMouseUp(app, e.x, e.y); break;
-    case InputEventType::MouseMove: DXDrawMouseMove(app, e.x, e.y); break;
-    case InputEventType::FocusLost: releaseheldinput(app); break;
-    case InputEventType::MusicEnded: mediapNotify(app, e.generation); break;
-    case InputEventType::Quit: closemainwindow(app); break;
+    case InputEventType::KeyUp:
+        FormKeyUp(app, e.key, shift);
+        break;
+    case InputEventType::Char:
+        FormKeyPress(app, e.ch);
+        break;
+    case InputEventType::StateDown:
+        inputstatedown(app, e.state);
+        break;
+    case InputEventType::StateUp:
+        inputstateup(app, e.state);
+        break;
+    case InputEventType::MouseDown:
+        DXDrawMouseDown(app, e.x, e.y);
+        break;
+    case InputEventType::MouseUp:
+        dxdrawMouseUp(app, e.x, e.y);
+        break;
+    case InputEventType::MouseMove:
+        DXDrawMouseMove(app, e.x, e.y);
+        break;
+    case InputEventType::FocusLost:
+        releaseheldinput(app);
+        break;
+    case InputEventType::MusicEnded:
+        mediapNotify(app, e.generation);
+        break;
+    case InputEventType::Quit:
+        closemainwindow(app);
+        break;
     case InputEventType::Exposed:
-    case InputEventType::None: break;
+    case InputEventType::None:
+        break;
     }
 }
 
 void runloop(App& app) {
     while (!app.shell.closerequested) {
         InputEvent e;
-        while (app.events.poll(e, app.display.get())) dispatch(app, e);
+        while (app.events.poll(e, app.display.get()))
+            dispatch(app, e);
         if (app.shell.closerequested) break;
         if (!app.DXTimer.enabled()) {
             platformdelay(5);

@@ -43,16 +43,25 @@ void setscreen(App& app, int32_t n) {
     if (n >= 0 && n < kScreenCount && app.shell.screens[static_cast<size_t>(n)]) {
         app.shell.screenhandler = app.shell.screens[static_cast<size_t>(n)];
         switch (n) {
-        case screen::BackToMenus: app.shell.levelinprogress = false; break;
+        case screen::BackToMenus:
+            app.shell.levelinprogress = false;
+            break;
         case screen::Players:
             playsong(app, g.config.menusong);
             app.shell.input.addrequest = false;
             app.shell.input.editdeleterequest = false;
             break;
-        case screen::LoadLevel: playsong(app, levelsong(g)); break;
-        case screen::Play: app.shell.levelinprogress = true; break;
-        case screen::LevelEnd: app.shell.levelinprogress = false; break;
-        default: break;
+        case screen::LoadLevel:
+            playsong(app, levelsong(g));
+            break;
+        case screen::Play:
+            app.shell.levelinprogress = true;
+            break;
+        case screen::LevelEnd:
+            app.shell.levelinprogress = false;
+            break;
+        default:
+            break;
         }
     }
     settimer(app, true);
@@ -136,7 +145,9 @@ void togglefullscreen(App& app) {
     DXDrawInitialize(app);
 }
 
-void closemainwindow(App& app) { app.shell.closerequested = true; }
+void closemainwindow(App& app) {
+    app.shell.closerequested = true;
+}
 
 void installscreens(App& app) {
     auto& t = app.shell.screens;

@@ -25,7 +25,8 @@ constexpr const char* kDataFiles[] = {"quillnest.dxg", "meniu.dxg",       "compu
                                       "forest.dxg",    "underground.dxg", "kitchen.dxg"};
 
 std::string missingtext(const std::string& name) {
-    if (name == kConfigurationFile) return std::string("Cannot find Quillnest.cfg data file!!!") + kAdvice;
+    if (name == kConfigurationFile)
+        return std::string("Cannot find Quillnest.cfg data file!!!") + kAdvice;
     return "Cannot find the " + name + " data file!!!" + kAdvice;
 }
 
@@ -34,7 +35,8 @@ void readstartfiles(App& app) {
     Game& g = *app.game;
     g.players.setdefaults();
     g.config.speed = 300;
-    if (auto speed = readplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players)) g.config.speed = *speed;
+    if (auto speed = readplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players))
+        g.config.speed = *speed;
 
     g.config.ballcharacter = true;
     g.config.showtips = true;
@@ -78,7 +80,8 @@ std::string datafile(const std::string& gamedir, const std::string& name) {
 bool FormCreate(App& app) {
     Game& g = *app.game;
     uint64_t seed = app.options.seed;
-    if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (seed == 0)
+        seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     g.rng.reseed(seed);
 
     for (const char* name : kDataFiles)

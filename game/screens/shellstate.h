@@ -14,8 +14,8 @@ using ScreenHandler = void (*)(App& app, int32_t elapsed);
 
 constexpr int kScreenCount = 13; // screens 0..12
 
-constexpr int kMaxMessages = 37;     // message numbers 1..37
-constexpr int kMessageMarks = 100;   // `messageshown` 1..100
+constexpr int kMaxMessages = 37;   // message numbers 1..37
+constexpr int kMessageMarks = 100; // `messageshown` 1..100
 constexpr int kMessageQueueSize = 10;
 constexpr int32_t kMessageLifetime = 5000; // ms
 
@@ -51,10 +51,10 @@ struct ShellInput {
 struct ShellState {
     std::array<ScreenHandler, kScreenCount> screens{}; // handler installed by `setscreen` n
     ScreenHandler screenhandler = nullptr;             // the current screen's handler
-    bool surfaceready = false;  // between DXDrawInitialize and DXDrawFinalize
+    bool surfaceready = false;    // between DXDrawInitialize and DXDrawFinalize
     bool levelinprogress = false; // from entering the play screen until the level-end screen
     bool musicopen = false;
-    bool closerequested = false; // the program ends after this frame
+    bool closerequested = false;               // the program ends after this frame
     const char* caption = "Quillnest [Pause]"; // the window's caption, kept also when headless
     MessageQueue messages;
     ShellInput input;

@@ -7,7 +7,7 @@ using namespace testshell;
 
 namespace {
 class Input : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.reset(); // one game at a time: each owns the platform
         h = std::make_unique<Harness>(dir.path());
@@ -15,7 +15,9 @@ protected:
     }
     Game& g() { return h->game(); }
     ShellInput& in() { return h->shell().input; }
-    std::string cheatbuffer() { return std::string(in().cheatbuffer.data(), static_cast<size_t>(in().cheatlength)); }
+    std::string cheatbuffer() {
+        return std::string(in().cheatbuffer.data(), static_cast<size_t>(in().cheatlength));
+    }
     GameDir dir;
     std::unique_ptr<Harness> h;
 };
@@ -30,12 +32,14 @@ TEST_F(Input, CheatEntrySequences) {
     };
     const Case cases[] = {
         {"xlobarinzup", true, false, "lobarinzup", 1},
-        {"ll", false, false, "l", 0},                       // on, then off; the second is not kept
-        {"lobarlobarinzup", false, false, "lobar", 0},      // the second 'l' switched it off
-        {"lobarllobarinzup", true, false, "lobarinzup", 1}, // off and on again: the buffer keeps going
-        {"lobarinzupl", true, false, "lobarinzup", 1},      // in cheat mode 'l' no longer starts an entry
+        {"ll", false, false, "l", 0},                  // on, then off; the second is not kept
+        {"lobarlobarinzup", false, false, "lobar", 0}, // the second 'l' switched it off
+        {"lobarllobarinzup", true, false, "lobarinzup",
+         1}, // off and on again: the buffer keeps going
+        {"lobarinzupl", true, false, "lobarinzup",
+         1}, // in cheat mode 'l' no longer starts an entry
         {"lobarinzuq", false, true, "lobarinzuq", 0},
-        {"Lobarinzup", false, false, "", 0},                // the code is lower case
+        {"Lobarinzup", false, false, "", 0}, // the code is lower case
     };
     for (const Case& c : cases) {
         SetUp();
@@ -65,8 +69,8 @@ TEST_F(Input, SpeedKeysClampAndRecomputeTheRates) {
         std::string typed;
         int32_t speed;
     };
-    const Case cases[] = {{300, "++++", 400}, {300, "====", 400}, {200, "-", 200}, {300, "_", 250},
-                          {250, "-+-", 200}, {400, "+-", 350}};
+    const Case cases[] = {{300, "++++", 400}, {300, "====", 400}, {200, "-", 200},
+                          {300, "_", 250},    {250, "-+-", 200},  {400, "+-", 350}};
     for (const Case& c : cases) {
         g().config.speed = c.start;
         h->type(c.typed);
@@ -200,11 +204,12 @@ TEST_F(Input, HeldKeysAndStates) {
         int32_t key;
         bool InputState::*state;
     };
-    const Case cases[] = {{75, &InputState::up},      {vk::Up, &InputState::up},       {104, &InputState::up},
-                          {74, &InputState::down},    {vk::Down, &InputState::down},   {98, &InputState::down},
-                          {72, &InputState::left},    {vk::Left, &InputState::left},   {100, &InputState::left},
-                          {76, &InputState::right},   {vk::Right, &InputState::right}, {102, &InputState::right},
-                          {90, &InputState::button1}, {vk::Space, &InputState::button1}};
+    const Case cases[] = {
+        {75, &InputState::up},      {vk::Up, &InputState::up},        {104, &InputState::up},
+        {74, &InputState::down},    {vk::Down, &InputState::down},    {98, &InputState::down},
+        {72, &InputState::left},    {vk::Left, &InputState::left},    {100, &InputState::left},
+        {76, &InputState::right},   {vk::Right, &InputState::right},  {102, &InputState::right},
+        {90, &InputState::button1}, {vk::Space, &InputState::button1}};
     setscreen(*h->app, 7);
     for (const Case& c : cases) {
         h->key(c.key);

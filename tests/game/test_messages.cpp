@@ -7,7 +7,7 @@ using namespace testshell;
 
 namespace {
 class Messages : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h = std::make_unique<Harness>(dir.path());
         ASSERT_TRUE(h->start());
@@ -35,8 +35,8 @@ TEST_F(Messages, TipsOnlyWhileTipsAreOn) {
         int32_t n;
         bool queued;
     };
-    const Case cases[] = {{true, 7, true}, {false, 7, false}, {false, 2, false}, {false, 34, true},
-                          {false, 12, true}, {true, 34, true}};
+    const Case cases[] = {{true, 7, true},   {false, 7, false}, {false, 2, false},
+                          {false, 34, true}, {false, 12, true}, {true, 34, true}};
     for (const Case& c : cases) {
         resetgame(*h->app);
         h->game().config.showtips = c.tips;
@@ -50,7 +50,8 @@ TEST_F(Messages, TipsOnlyWhileTipsAreOn) {
 }
 
 TEST_F(Messages, EleventhMessageIsDroppedWithoutSound) {
-    for (int k = 0; k < 10; ++k) show(12 + (k % 3));
+    for (int k = 0; k < 10; ++k)
+        show(12 + (k % 3));
     EXPECT_EQ(announced(), 10);
     show(37);
     EXPECT_EQ(h->queued().size(), 10u);
@@ -73,7 +74,8 @@ TEST_F(Messages, ExpireOnTheFirstFrameBeyond5000ms) {
     show(12);
     show(13);
     show(14);
-    for (int k = 0; k < 5; ++k) h->frame(1000);
+    for (int k = 0; k < 5; ++k)
+        h->frame(1000);
     EXPECT_EQ(h->queued().size(), 3u); // exactly 5000: still shown
     show(15);
     h->frame(1);
@@ -83,7 +85,8 @@ TEST_F(Messages, ExpireOnTheFirstFrameBeyond5000ms) {
 TEST(MessageAgeing, RemovalLooksAtTheEntryThatMovedUp) {
     MessageQueue q;
     const int32_t ages[] = {4995, 4991, 100, 5000};
-    for (int32_t k = 0; k < 4; ++k) q.entries[static_cast<size_t>(k)] = QueuedMessage{k + 1, ages[k]};
+    for (int32_t k = 0; k < 4; ++k)
+        q.entries[static_cast<size_t>(k)] = QueuedMessage{k + 1, ages[k]};
     q.count = 4;
     agemessages(q, 10);
     ASSERT_EQ(q.count, 1);
@@ -94,13 +97,15 @@ TEST(MessageAgeing, RemovalLooksAtTheEntryThatMovedUp) {
 TEST_F(Messages, OverlayRowsAre25PixelsApart) {
     for (int count : {1, 10}) {
         resetgame(*h->app);
-        for (int k = 0; k < count; ++k) show(12);
+        for (int k = 0; k < count; ++k)
+            show(12);
         h->app->dxdraw.fill(0);
         h->frame(1);
         for (int row = 0; row < 11; ++row) {
             const int y = 10 + 25 * row;
             // The left end of the background picture, clear of the centred text.
-            EXPECT_EQ(h->app->dxdraw.pixel(70, y), row < count ? 0x00FF00u : 0u) << count << " " << row;
+            EXPECT_EQ(h->app->dxdraw.pixel(70, y), row < count ? 0x00FF00u : 0u)
+                << count << " " << row;
             EXPECT_EQ(h->app->dxdraw.pixel(69, y), 0u);
         }
     }

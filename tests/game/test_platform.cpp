@@ -21,7 +21,8 @@ using namespace testshell;
 
 namespace {
 // A picture of w x h where each pattern of pw x ph is one flat colour from colours, in order.
-std::vector<uint32_t> patterned(int w, int h, int pw, int ph, const std::vector<uint32_t>& colours) {
+std::vector<uint32_t> patterned(int w, int h, int pw, int ph,
+                                const std::vector<uint32_t>& colours) {
     std::vector<uint32_t> px(static_cast<size_t>(w * h));
     const int columns = w / pw;
     for (int y = 0; y < h; ++y)
@@ -33,7 +34,7 @@ std::vector<uint32_t> patterned(int w, int h, int pw, int ph, const std::vector<
 }
 
 class Drawing : public ::testing::Test {
-protected:
+  protected:
     PlatformSystem system{true};
     Surface s;
     ImageList list;
@@ -55,7 +56,8 @@ TEST_F(Drawing, FillsAndRectanglesAreClipped) {
 }
 
 TEST_F(Drawing, PatternsAreTakenLeftToRightThenTopToBottom) {
-    const std::vector<uint32_t> colours = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF};
+    const std::vector<uint32_t> colours = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                           0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF};
     const auto px = patterned(30, 20, 10, 10, colours);
     list.additem("Tiles", 30, 20, 10, 10, 3, -2, Transparency::None, px.data());
     EXPECT_EQ(list.find("tILES"), 0);
@@ -83,7 +85,8 @@ TEST_F(Drawing, PatternsAreTakenLeftToRightThenTopToBottom) {
 }
 
 TEST_F(Drawing, TransparencyKindsDraw) {
-    std::vector<uint32_t> px = {0xFFFF0000, 0x00000000, 0x7F00FF00, 0x80FF00FF}; // opaque red, clear, 49%, magenta
+    std::vector<uint32_t> px = {0xFFFF0000, 0x00000000, 0x7F00FF00,
+                                0x80FF00FF}; // opaque red, clear, 49%, magenta
     list.additem("key", 4, 1, 4, 1, 0, 0, Transparency::Key, px.data());
     list.additem("none", 4, 1, 4, 1, 0, 0, Transparency::None, px.data());
     std::vector<uint32_t> half = {0x80FFFFFF};
@@ -129,13 +132,15 @@ TEST_F(Drawing, StretchedAndFadedDrawing) {
 
 TEST_F(Drawing, TextHasWidthAndColour) {
     const TextStyle style{14, 0xFFFF00, false};
-    const int w1 = s.textwidth("i", style), w5 = s.textwidth("iiiii", style), wm = s.textwidth("MMMMM", style);
+    const int w1 = s.textwidth("i", style), w5 = s.textwidth("iiiii", style),
+              wm = s.textwidth("MMMMM", style);
     EXPECT_GT(w1, 0);
     EXPECT_GT(w5, w1);
     EXPECT_GT(wm, w5);
     EXPECT_EQ(s.textwidth("", style), 0);
     EXPECT_GT(s.textwidth("\xE9\xE9", style), 0); // Latin-1 letters
-    EXPECT_GT(s.textwidth("Hello", TextStyle{24, 0, false}), s.textwidth("Hello", TextStyle{12, 0, false}));
+    EXPECT_GT(s.textwidth("Hello", TextStyle{24, 0, false}),
+              s.textwidth("Hello", TextStyle{12, 0, false}));
     s.fill(0);
     s.drawtext(100, 100, "MMMMM", style);
     int yellow = 0, outside = 0;
@@ -173,8 +178,10 @@ TEST(ImageLists, PatternSizeMustFitThePicture) {
     PlatformSystem system(true);
     ImageList list;
     std::vector<uint32_t> px(16, 0xFFFFFFFF);
-    EXPECT_THROW(list.additem("x", 4, 4, 5, 4, 0, 0, Transparency::None, px.data()), std::runtime_error);
-    EXPECT_THROW(list.additem("x", 4, 4, 0, 4, 0, 0, Transparency::None, px.data()), std::runtime_error);
+    EXPECT_THROW(list.additem("x", 4, 4, 5, 4, 0, 0, Transparency::None, px.data()),
+                 std::runtime_error);
+    EXPECT_THROW(list.additem("x", 4, 4, 0, 4, 0, 0, Transparency::None, px.data()),
+                 std::runtime_error);
     EXPECT_EQ(list.itemcount(), 0);
 }
 
@@ -184,10 +191,14 @@ TEST(Scaling, PictureFitsTheOutput) {
         ViewRect view;
     };
     const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
-        {1920, 1080, {320, 60, 1280, 960}}, {2560, 1440, {320, 0, 1920, 1440}},
-        {1280, 800, {106, 0, 1067, 800}},   {1366, 768, {171, 0, 1024, 768}},
-        {800, 600, {80, 60, 640, 480}},     {320, 240, {0, 0, 320, 240}},
+        {640, 480, {0, 0, 640, 480}},
+        {1280, 960, {0, 0, 1280, 960}},
+        {1920, 1080, {320, 60, 1280, 960}},
+        {2560, 1440, {320, 0, 1920, 1440}},
+        {1280, 800, {106, 0, 1067, 800}},
+        {1366, 768, {171, 0, 1024, 768}},
+        {800, 600, {80, 60, 640, 480}},
+        {320, 240, {0, 0, 320, 240}},
         {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -205,8 +216,9 @@ TEST(Scaling, PointerPositionsMapBackToSurfacePixels) {
         double px, py;
         int sx, sy;
     };
-    const Case cases[] = {{320, 60, 0, 0},       {321.9, 61.9, 0, 0}, {322, 62, 1, 1}, {1599, 1019, 639, 479},
-                          {1700, 1079, 639, 479}, {0, 0, 0, 0},       {960, 540, 320, 240}};
+    const Case cases[] = {{320, 60, 0, 0},        {321.9, 61.9, 0, 0},    {322, 62, 1, 1},
+                          {1599, 1019, 639, 479}, {1700, 1079, 639, 479}, {0, 0, 0, 0},
+                          {960, 540, 320, 240}};
     for (const Case& c : cases) {
         int sx = -1, sy = -1;
         viewtosurface(v, 640, 480, c.px, c.py, sx, sy);
@@ -221,7 +233,8 @@ TEST(FrameTimerTest, ElapsedMillisecondsAndFrameRate) {
     t.setenabled(true, 1000);
     EXPECT_EQ(t.tick(1016), 16);
     EXPECT_EQ(t.tick(1016), 0);
-    for (uint64_t now = 1026; now <= 2016; now += 10) t.tick(now);
+    for (uint64_t now = 1026; now <= 2016; now += 10)
+        t.tick(now);
     EXPECT_EQ(t.framerate(), 100);
     t.setenabled(false, 2016);
     t.setenabled(true, 5000); // the pause does not count
@@ -270,7 +283,8 @@ void pushtext(const char* utf8) {
 std::vector<InputEvent> drain(EventPump& pump) {
     std::vector<InputEvent> out;
     InputEvent e;
-    while (pump.poll(e, nullptr)) out.push_back(e);
+    while (pump.poll(e, nullptr))
+        out.push_back(e);
     return out;
 }
 } // namespace
@@ -334,7 +348,8 @@ TEST(Sounds, SeveralCopiesAtOnceAndStopEveryCopy) {
     sound.init();
     sound.loadfromfile(dir.file("sounds.dxg"));
     EXPECT_EQ(sound.find("CLICK"), 1);
-    for (int k = 0; k < 20; ++k) EXPECT_TRUE(sound.play("click"));
+    for (int k = 0; k < 20; ++k)
+        EXPECT_TRUE(sound.play("click"));
     EXPECT_TRUE(sound.play("ok"));
     EXPECT_EQ(sound.started("click"), 20);
     EXPECT_EQ(sound.playing("click"), 20);

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 inline size_t pngwrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
     auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
-    out->insert(out->end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + size * n);
+    out->insert(out->end(), static_cast<const uint8_t*>(p),
+                static_cast<const uint8_t*>(p) + size * n);
     return n;
 }
 
@@ -56,10 +57,12 @@ inline std::vector<uint8_t> silentwav(int milliseconds) {
     std::vector<uint8_t> b;
     b.reserve(44 + datasize);
     auto text = [&](const char* t) {
-        for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(t[k]));
+        for (int k = 0; k < 4; ++k)
+            b.push_back(static_cast<uint8_t>(t[k]));
     };
     auto u32 = [&](uint32_t v) {
-        for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+        for (int k = 0; k < 4; ++k)
+            b.push_back(static_cast<uint8_t>(v >> (8 * k)));
     };
     auto u16 = [&](uint16_t v) {
         b.push_back(static_cast<uint8_t>(v));
@@ -115,7 +118,7 @@ constexpr uint32_t kMessageBackground = 0xFF00FF00; // "mesajfond": flat green
 
 // A game directory holding every file the start-up needs.
 class GameDir {
-public:
+  public:
     GameDir() {
         char pattern[] = "/tmp/quillnest-shell-XXXXXX";
         dir_ = mkdtemp(pattern);
@@ -130,12 +133,15 @@ public:
         // Only the levels' set is loaded; the others need only be there.
         dxg::List tiles;
         tiles.add(imageitem("t0", 40, 40, 0xFF101010u));
-        for (const char* set : {"computer.dxg", "underground.dxg", "kitchen.dxg"}) tiles.save(dir_ + set);
-        for (int k = 1; k <= 63; ++k) tiles.add(imageitem("t" + std::to_string(k), 40, 40, 0xFF101010u + k));
+        for (const char* set : {"computer.dxg", "underground.dxg", "kitchen.dxg"})
+            tiles.save(dir_ + set);
+        for (int k = 1; k <= 63; ++k)
+            tiles.add(imageitem("t" + std::to_string(k), 40, 40, 0xFF101010u + k));
         tiles.save(dir_ + "forest.dxg");
         dxg::List sounds;
         // Long enough to be still sounding while a test looks.
-        for (const char* name : {"aparemesaj", "click", "ok", "vantreo", "explozie"}) sounds.add(waveitem(name, 3000));
+        for (const char* name : {"aparemesaj", "click", "ok", "vantreo", "explozie"})
+            sounds.add(waveitem(name, 3000));
         sounds.save(dir_ + "sounds.dxg");
         config.levelsfile = "Quillnest.lev";
         config.songcount = 5;
@@ -187,15 +193,18 @@ public:
     // Names of the files in the directory, sorted, with their sizes and contents.
     std::vector<std::pair<std::string, std::string>> snapshot() const {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.emplace_back(e.path().filename().string(), readfile(e.path().string()));
+        for (const auto& e : fs::directory_iterator(dir_))
+            out.emplace_back(e.path().filename().string(), readfile(e.path().string()));
         std::sort(out.begin(), out.end());
         return out;
     }
 
     Configuration config;
 
-private:
-    static std::string tostring(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+  private:
+    static std::string tostring(const std::vector<uint8_t>& b) {
+        return std::string(b.begin(), b.end());
+    }
     std::string dir_;
 };
 

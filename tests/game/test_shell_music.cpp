@@ -10,7 +10,7 @@ using namespace testshell;
 
 namespace {
 class Music : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.reset(); // one game at a time: each owns the platform
         h = std::make_unique<Harness>(dir.path());

@@ -8,8 +8,7 @@ using namespace testshell;
 namespace {
 // Marker handlers: each records which slot ran.
 int lastrun = -1;
-template <int N>
-void marker(App&, int32_t) {
+template <int N> void marker(App&, int32_t) {
     lastrun = N;
 }
 
@@ -27,7 +26,7 @@ void installmarkers(App& app) {
 }
 
 class ShellScreens : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h = std::make_unique<Harness>(dir.path());
         ASSERT_TRUE(h->start());
@@ -150,7 +149,8 @@ TEST_F(ShellScreens, ResetPutsBackEveryValueOfItsTable) {
     EXPECT_EQ(s.players.levelpanelx, 640.0);
     EXPECT_EQ(s.players.buttonsy, 480.0);
     EXPECT_FALSE(s.players.nameinplace || s.players.levelinplace || s.players.buttonsinplace);
-    EXPECT_TRUE(s.players.nameslidingout && s.players.levelslidingout && s.players.buttonsslidingout);
+    EXPECT_TRUE(s.players.nameslidingout && s.players.levelslidingout &&
+                s.players.buttonsslidingout);
     EXPECT_FALSE(s.players.leaving);
     EXPECT_EQ(s.players.playerschoice, 0);
     EXPECT_FALSE(s.players.playerarrowclick || s.players.levelarrowclick);
@@ -241,7 +241,8 @@ TEST_F(ShellScreens, FrameRateTextOnlyWhenShown) {
         h->frame(16);
         int lit = 0;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 40; ++x) lit += h->app->dxdraw.pixel(x, y) != 0;
+            for (int x = 0; x < 40; ++x)
+                lit += h->app->dxdraw.pixel(x, y) != 0;
         return lit;
     };
     EXPECT_EQ(topleftlit(), 0);

@@ -59,12 +59,14 @@ TEST(ShellStartup, MissingDataFileNamesTheFirstInCheckOrderAndWritesNothing) {
         {{"kitchen.dxg"}, "Cannot find the kitchen.dxg data file!!!" + kAdvice},
         {{"forest.dxg", "kitchen.dxg"}, "Cannot find the forest.dxg data file!!!" + kAdvice},
         {{"quillnest.dxg", "meniu.dxg"}, "Cannot find the quillnest.dxg data file!!!" + kAdvice},
-        {{"underground.dxg", "Quillnest.cfg"}, "Cannot find the underground.dxg data file!!!" + kAdvice},
+        {{"underground.dxg", "Quillnest.cfg"},
+         "Cannot find the underground.dxg data file!!!" + kAdvice},
         {{"Quillnest.cfg"}, "Cannot find Quillnest.cfg data file!!!" + kAdvice},
     };
     for (const Case& c : cases) {
         GameDir dir;
-        for (const auto& name : c.missing) dir.remove(name);
+        for (const auto& name : c.missing)
+            dir.remove(name);
         const auto before = dir.snapshot();
         {
             Harness h(dir.path());
@@ -125,7 +127,8 @@ TEST(ShellStartup, MissingSoundListStartsSilentlyWithMessage20) {
 }
 
 TEST(ShellStartup, SpeedFromTheConfigurationIsHeldWithinItsRange) {
-    const std::pair<int32_t, int32_t> cases[] = {{100, 200}, {-50, 200}, {250, 250}, {400, 400}, {1000, 400}};
+    const std::pair<int32_t, int32_t> cases[] = {
+        {100, 200}, {-50, 200}, {250, 250}, {400, 400}, {1000, 400}};
     for (auto [configured, held] : cases) {
         GameDir dir;
         dir.config.speed = configured;
