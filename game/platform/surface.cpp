@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -10,11 +11,54 @@
 #include "game/platform/image_item.h"
 #include "game/platform/image_list.h"
 
+// A rendered text kept while it is in use: messages and captions stay the same for many frames,
+// and rendering them again every frame costs more than the tiles under them.
+struct CachedText {
+    std::string utf8;
+    int size = 0;
+    bool bold = false;
+    uint32_t colour = 0;
+    SDL_Surface* picture = nullptr;
+    uint64_t lastuse = 0;
+};
+
 struct SurfaceData {
     SDL_Surface* back = nullptr;
     FontCache fonts;
     std::string utf8; // reused text buffer
+    std::array<CachedText, 16> texts;
+    uint64_t textclock = 0;
+
+    SDL_Surface* renderedtext(const TextStyle& style);
 };
+
+SDL_Surface* SurfaceData::renderedtext(const TextStyle& style) {
+    ++textclock;
+    CachedText* oldest = &texts[0];
+    for (CachedText& t : texts) {
+        if (t.picture && t.size == style.size && t.bold == style.bold &&
+            t.colour == style.colour && t.utf8 == utf8) {
+            t.lastuse = textclock;
+            return t.picture;
+        }
+        if (t.lastuse < oldest->lastuse) oldest = &t;
+    }
+    SDL_Color c{static_cast<Uint8>((style.colour >> 16) & 0xFF),
+                static_cast<Uint8>((style.colour >> 8) & 0xFF),
+                static_cast<Uint8>(style.colour & 0xFF), 255};
+    SDL_Surface* picture = TTF_RenderUTF8_Blended(fonts.get(style.size, style.bold), utf8.c_str(), c);
+    if (!picture) return nullptr;
+    SDL_FreeSurface(oldest->picture);
+    *oldest = CachedText{};
+    oldest->utf8.reserve(256);
+    oldest->utf8.assign(utf8);
+    oldest->size = style.size;
+    oldest->bold = style.bold;
+    oldest->colour = style.colour;
+    oldest->picture = picture;
+    oldest->lastuse = textclock;
+    return picture;
+}
 
 namespace {
 Uint32 maprgb(const SDL_Surface* s, uint32_t rgb) {
@@ -47,7 +91,9 @@ Surface::Surface(int width, int height) : data_(std::make_unique<SurfaceData>())
 }
 
 Surface::~Surface() {
-    if (data_) SDL_FreeSurface(data_->back);
+    if (!data_) return;
+    for (CachedText& t : data_->texts) SDL_FreeSurface(t.picture);
+    SDL_FreeSurface(data_->back);
 }
 
 int Surface::width() const {
@@ -97,15 +143,10 @@ void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int
 
 void Surface::drawtext(int x, int y, std::string_view latin1, const TextStyle& style) {
     if (!toutf8(latin1, data_->utf8)) return;
-    TTF_Font* font = data_->fonts.get(style.size, style.bold);
-    SDL_Color c{static_cast<Uint8>((style.colour >> 16) & 0xFF),
-                static_cast<Uint8>((style.colour >> 8) & 0xFF),
-                static_cast<Uint8>(style.colour & 0xFF), 255};
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font, data_->utf8.c_str(), c);
+    SDL_Surface* text = data_->renderedtext(style);
     if (!text) return;
     SDL_Rect dst{x, y, text->w, text->h};
     SDL_BlitSurface(text, nullptr, data_->back, &dst);
-    SDL_FreeSurface(text);
 }
 
 int Surface::textwidth(std::string_view latin1, const TextStyle& style) const {
