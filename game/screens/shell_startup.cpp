@@ -80,6 +80,7 @@ std::string datafile(const std::string& gamedir, const std::string& name) {
 bool FormCreate(App& app) {
     Game& g = *app.game;
     uint64_t seed = app.options.seed;
+    g.fixedseed = seed; // a seeded run replays every level the same way
     if (seed == 0)
         seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     g.rng.reseed(seed);
