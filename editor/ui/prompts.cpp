@@ -1,0 +1,68 @@
+// Message boxes and file dialogs on real widgets.
+#include "editor/ui/prompts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString editortitle() { return QStringLiteral("Quillnest Levels-Editor v1.2"); }
+
+QFileDialog* makefiledialog(QWidget* parent, const FileDialogSpec& spec) {
+    auto* dialog = new QFileDialog(parent, spec.title, spec.directory);
+    dialog->setNameFilters(spec.filters);
+    dialog->setDefaultSuffix(spec.defaultsuffix);
+    if (!spec.filename.isEmpty()) dialog->selectFile(spec.filename);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    return dialog;
+}
+
+} // namespace
+
+void WidgetPrompts::error(QWidget* parent, const QString& text, Button button, int helpcontext) {
+    QMessageBox box(QMessageBox::Critical, editortitle(), text, QMessageBox::NoButton, parent);
+    box.addButton(button == Button::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    QPushButton* help = nullptr;
+    if (helpcontext > 0 && showhelp) help = box.addButton(QMessageBox::Help);
+    box.exec();
+    if (help && box.clickedButton() == help) showhelp(helpcontext);
+}
+
+void WidgetPrompts::information(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, editortitle(), text, QMessageBox::Ok);
+}
+
+Prompts::Answer WidgetPrompts::question(QWidget* parent, const QString& text) {
+    const auto result = QMessageBox::question(
+        parent, editortitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
+    if (result == QMessageBox::Yes) return Answer::Yes;
+    if (result == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+QString WidgetPrompts::openfile(QWidget* parent, const FileDialogSpec& spec) {
+    QFileDialog* dialog = makefiledialog(parent, spec);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(spec.mustexist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().front();
+    delete dialog;
+    return chosen;
+}
+
+QString WidgetPrompts::savefile(QWidget* parent, const FileDialogSpec& spec) {
+    QFileDialog* dialog = makefiledialog(parent, spec);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().front();
+    delete dialog;
+    return chosen;
+}
+
+int WidgetPrompts::rundialog(QDialog* dialog) { return dialog->exec(); }
