@@ -1,8 +1,26 @@
-// The levels editor's entry point.
+// The levels editor's entry point: the window, or a clear message when it cannot start.
 #include <QApplication>
+#include <QDir>
+
+#include "editor/ui/mainwindow.h"
+#include "editor/ui/prompts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillnest Levels-Editor v1.2");
-    return 0;
+    QApplication::setOrganizationName("Quillnest");
+    WidgetPrompts prompts;
+    EditorSetup setup;
+    setup.exedir = QDir(QApplication::applicationDirPath()).absolutePath().toLocal8Bit().toStdString() + "/";
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(setup, prompts);
+    } catch (const std::exception& e) {
+        // Without its own pictures the editor cannot draw; it writes nothing and stops.
+        prompts.error(nullptr, QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+    prompts.showhelp = [&window](int context) { window->helptopic(context); };
+    window->show();
+    return QApplication::exec();
 }

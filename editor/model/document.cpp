@@ -103,7 +103,26 @@ void LevelsDocument::swaprecords(int a, int b) {
     history_.record(std::move(op));
 }
 
+namespace {
+bool samerecord(const LevelRecord& a, const LevelRecord& b) {
+    if (a.graphicsfile != b.graphicsfile || a.levelname != b.levelname || a.startx != b.startx ||
+        a.starty != b.starty || a.reserved != b.reserved || a.width != b.width ||
+        a.height != b.height || a.needed != b.needed)
+        return false;
+    for (size_t r = 0; r < a.cells.size(); ++r)
+        for (size_t c = 0; c < a.cells[r].size(); ++c) {
+            const tcell& x = a.cells[r][c];
+            const tcell& y = b.cells[r][c];
+            if (x.code != y.code || x.spare != y.spare || x.layer != y.layer ||
+                x.patternbase != y.patternbase)
+                return false;
+        }
+    return true;
+}
+} // namespace
+
 void LevelsDocument::replacerecord(int k, const LevelRecord& level) {
+    if (samerecord(record(k), level)) return;
     HistoryOp op;
     op.kind = HistoryOp::Kind::Replace;
     op.a = k;
@@ -126,6 +145,7 @@ void LevelsDocument::setcell(int k, int row, int column, const tcell& cell) {
 
 void LevelsDocument::begin() { history_.begin(*this); }
 void LevelsDocument::commit() { history_.commit(*this); }
+void LevelsDocument::rollback() { history_.rollback(*this); }
 void LevelsDocument::undo() { history_.undo(*this); }
 void LevelsDocument::redo() { history_.redo(*this); }
 

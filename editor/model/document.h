@@ -68,6 +68,10 @@ public:
     // outer step. A step that changed nothing is dropped.
     void begin();
     void commit();
+    // Takes back the open step's changes (a cancelled command that had already begun).
+    void rollback();
+    // Forgets every step; the document counts as saved (a new file's starting point).
+    void resethistory() { history_.clear(); }
     bool canundo() const { return history_.canundo(); }
     bool canredo() const { return history_.canredo(); }
     void undo();

@@ -58,44 +58,57 @@ void History::recordcell(int level, int row, int column, const tcell& before, co
     op.cells.push_back({row, column, before, after});
 }
 
-void History::undo(LevelsDocument& doc) {
-    if (!canundo()) return;
-    const HistoryStep& step = steps_[--position_];
+void History::apply(LevelsDocument& doc, const HistoryStep& step, bool forward) {
+    auto setcells = [&doc](const HistoryOp& op, bool after) {
+        for (const CellChange& c : op.cells)
+            doc.mutablerecord(op.a).cells[static_cast<size_t>(c.row)]
+                                         [static_cast<size_t>(c.column)] = after ? c.after : c.before;
+    };
+    if (forward) {
+        for (const HistoryOp& op : step.ops) {
+            switch (op.kind) {
+            case HistoryOp::Kind::Insert: doc.rawinsert(op.a, *op.after, op.id); break;
+            case HistoryOp::Kind::Remove: doc.rawremove(op.a); break;
+            case HistoryOp::Kind::Swap: doc.rawswap(op.a, op.b); break;
+            case HistoryOp::Kind::Replace: doc.mutablerecord(op.a) = *op.after; break;
+            case HistoryOp::Kind::Cells: setcells(op, true); break;
+            }
+        }
+        doc.currentlevel = step.currentafter;
+        doc.previouslevel = step.previousafter;
+        return;
+    }
     for (auto op = step.ops.rbegin(); op != step.ops.rend(); ++op) {
         switch (op->kind) {
         case HistoryOp::Kind::Insert: doc.rawremove(op->a); break;
         case HistoryOp::Kind::Remove: doc.rawinsert(op->a, *op->before, op->id); break;
         case HistoryOp::Kind::Swap: doc.rawswap(op->a, op->b); break;
         case HistoryOp::Kind::Replace: doc.mutablerecord(op->a) = *op->before; break;
-        case HistoryOp::Kind::Cells:
-            for (const CellChange& c : op->cells)
-                doc.mutablerecord(op->a).cells[static_cast<size_t>(c.row)]
-                                              [static_cast<size_t>(c.column)] = c.before;
-            break;
+        case HistoryOp::Kind::Cells: setcells(*op, false); break;
         }
     }
     doc.currentlevel = step.currentbefore;
     doc.previouslevel = step.previousbefore;
 }
 
+void History::undo(LevelsDocument& doc) {
+    if (!canundo()) return;
+    apply(doc, steps_[--position_], false);
+}
+
 void History::redo(LevelsDocument& doc) {
     if (!canredo()) return;
-    const HistoryStep& step = steps_[position_++];
-    for (const HistoryOp& op : step.ops) {
-        switch (op.kind) {
-        case HistoryOp::Kind::Insert: doc.rawinsert(op.a, *op.after, op.id); break;
-        case HistoryOp::Kind::Remove: doc.rawremove(op.a); break;
-        case HistoryOp::Kind::Swap: doc.rawswap(op.a, op.b); break;
-        case HistoryOp::Kind::Replace: doc.mutablerecord(op.a) = *op.after; break;
-        case HistoryOp::Kind::Cells:
-            for (const CellChange& c : op.cells)
-                doc.mutablerecord(op.a).cells[static_cast<size_t>(c.row)]
-                                             [static_cast<size_t>(c.column)] = c.after;
-            break;
-        }
-    }
-    doc.currentlevel = step.currentafter;
-    doc.previouslevel = step.previousafter;
+    apply(doc, steps_[position_++], true);
+}
+
+void History::rollback(LevelsDocument& doc) {
+    if (depth_ != 1) return;
+    if (!open_.ops.empty() && open_.ops.back().kind == HistoryOp::Kind::Cells)
+        for (const CellChange& change : open_.ops.back().cells)
+            cellslot_[cellindex(change.row, change.column)] = -1;
+    apply(doc, open_, false);
+    open_ = HistoryStep{};
+    depth_ = 0;
 }
 
 void History::clear() {

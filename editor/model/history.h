@@ -43,6 +43,8 @@ public:
 
     void begin(const LevelsDocument& doc);
     void commit(const LevelsDocument& doc);
+    // Takes back every change of the open step and closes it (outermost level only).
+    void rollback(LevelsDocument& doc);
     bool recording() const { return depth_ > 0; }
     void record(HistoryOp op);
     void recordcell(int level, int row, int column, const tcell& before, const tcell& after);
@@ -57,6 +59,8 @@ public:
     void clear();
 
 private:
+    static void apply(LevelsDocument& doc, const HistoryStep& step, bool forward);
+
     std::vector<HistoryStep> steps_;
     size_t position_ = 0; // steps before it are done, from it on undone
     long saved_ = 0;      // -1: the saved state can no longer be reached

@@ -1,0 +1,14 @@
+// Drawing one frame of the editor's surface: the level in two passes, the palette, the panel
+// and the pointer.
+#pragma once
+
+#include "editor/model/canvasinput.h"
+
+class ImageList;
+class LevelsDocument;
+class QPainter;
+
+// Draws the whole 784 x 480 surface for a running canvas. tiles: the level's graphics set;
+// menu: the editor's own pictures.
+void drawframe(QPainter& painter, const LevelsDocument& doc, const ImageList& tiles,
+               const ImageList& menu, CursorKind cursorkind);

@@ -1,0 +1,37 @@
+// The import dialog: picks one level of a SupaPlex levels file and names the new level.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+struct SupaplexLevels;
+class Prompts;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+class ImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportDialog(Prompts& prompts, std::string exedir, QWidget* parent = nullptr);
+
+    // What showing the dialog does: one line "N TITLE" per level, the first one selected.
+    void prepare(const SupaplexLevels& file);
+    int importlevel() const { return importlevel_; } // 1..111 once Import accepted
+    QString levelname() const;
+    QString graphicsfile() const;
+    QListWidget* list() const { return list_; }
+    void setfields(const QString& name, const QString& graphics);
+
+public slots:
+    void importclick();
+
+private:
+    Prompts& prompts_;
+    std::string exedir_;
+    int importlevel_ = 0;
+    QListWidget* list_;
+    QLineEdit* Edit1;
+    QComboBox* ComboBox1;
+};

@@ -1,0 +1,482 @@
+// The editor's main window: menus, the file commands and the window's life.
+#include "editor/ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+
+#include "editor/model/datafiles.h"
+#include "editor/ui/aboutdialog.h"
+#include "editor/ui/canvas.h"
+#include "editor/ui/helpwindow.h"
+#include "editor/ui/importdialog.h"
+#include "editor/ui/levelsdialog.h"
+#include "editor/ui/levelsfiledialog.h"
+#include "editor/ui/newlevelsdialog.h"
+#include "editor/ui/prompts.h"
+#include "shared/config.h"
+#include "shared/dirlookup.h"
+#include "shared/supaplexlevels.h"
+
+namespace {
+
+const char* const kTitle = "Quillnest Levels-Editor v1.2";
+
+QString qs(const std::string& s) { return QString::fromLocal8Bit(s.data(), static_cast<int>(s.size())); }
+std::string ss(const QString& s) { return s.toLocal8Bit().toStdString(); }
+
+std::unique_ptr<QSettings> opensettings(const QString& file) {
+    if (file.isEmpty()) return std::make_unique<QSettings>("Quillnest", "Quillnest Levels-Editor");
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
+    : setup_(setup), prompts_(prompts) {
+    doc_.exedir = setup.exedir;
+    doc_.levels = Tlevels{};
+    doc_.editing = false;
+
+    const std::optional<std::string> menupath = findfilenocase(setup.exedir, "Editor.dxg");
+    if (!menupath) throw std::runtime_error("Editor.dxg: the file is missing from " + setup.exedir);
+    menu_ = ImageList::load(*menupath);
+    doc_.loadedgraphics.clear();
+    readconfigurationfile();
+    doc_.askconfirmations = opensettings(setup.settingsfile)->value("askconfirmations", true).toBool();
+
+    setWindowTitle(kTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    canvas_ = new Canvas(doc_, menu_, this);
+    setCentralWidget(canvas_);
+    connect(canvas_, &Canvas::painted, this, &MainWindow::updatecommands);
+
+    levelsdialog_ = new LevelsDialog(doc_, prompts_, this);
+    levelsdialog_->loadgraphics = [this](const std::string& name) { loadgraphics(name); };
+    newdialog_ = new NewLevelsDialog(this);
+    levelsfiledialog_ = new LevelsFileDialog(prompts_, qs(setup.exedir), this);
+    buildmenu();
+    updatecommands();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::readconfigurationfile() {
+    const std::optional<std::string> path = findfilenocase(setup_.exedir, kConfigurationFile);
+    configpath_ = path.value_or(setup_.exedir + kConfigurationFile);
+    try {
+        if (!path) throw FileError(std::string(kConfigurationFile) + ": the file is missing");
+        readconfiguration(*path, config_);
+        configok_ = true;
+    } catch (const std::exception& e) {
+        // The editor runs on; the file is never overwritten with guesses.
+        configok_ = false;
+        prompts_.error(this, qs(e.what()) + "\n\nThe game's levels file cannot be chosen until "
+                                            "the configuration file is mended.");
+    }
+}
+
+void MainWindow::buildmenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("&New Levels File", this, &MainWindow::newfile);
+    file->addAction("&Open Levels File", this, &MainWindow::openfile);
+    filecommands_[0] = file->addAction("&Save", this, &MainWindow::save);
+    filecommands_[0]->setShortcut(QKeySequence("Ctrl+S"));
+    filecommands_[1] = file->addAction("Save &as...", this, &MainWindow::saveas);
+    filecommands_[2] = file->addAction("&Close Levels File", this, &MainWindow::closefile);
+    file->addSeparator();
+    filecommands_[3] = file->addAction("Add &Level", this, &MainWindow::addlevel);
+    filecommands_[3]->setShortcut(QKeySequence("Ctrl+L"));
+    filecommands_[4] = file->addAction("&Delete curent Level", this, &MainWindow::deletelevel);
+    QMenu* import = file->addMenu("&Import Level");
+    filecommands_[5] = import->menuAction();
+    import->addAction("From SupaPlex Levels File", this, &MainWindow::importlevel);
+    import->addAction("From SupaPlex Levels File, All Levels...", this, &MainWindow::importall);
+    import->addAction("From Other .lev File", this, &MainWindow::otherlevfile);
+    file->addSeparator();
+    file->addAction("E&xit", this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    undo_ = edit->addAction("&Undo", this, &MainWindow::undo);
+    undo_->setShortcut(QKeySequence("Ctrl+Z"));
+    redo_ = edit->addAction("&Redo", this, &MainWindow::redo);
+    redo_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+
+    QMenu* options = menuBar()->addMenu("Options");
+    filecommands_[6] = options->addAction("&Edit Levels", this, &MainWindow::editlevels);
+    filecommands_[6]->setShortcut(QKeySequence("Ctrl+E"));
+    levelsfile_ = options->addAction("&Curent Leves-File", this, &MainWindow::gameslevelsfile);
+    levelsfile_->setEnabled(configok_);
+    confirmations_ = options->addAction("Ask Confirmations", this, &MainWindow::toggleconfirmations);
+    confirmations_->setCheckable(true);
+    confirmations_->setChecked(doc_.askconfirmations);
+
+    QMenu* help = menuBar()->addMenu("Help");
+    help->addAction("&Contents", this, &MainWindow::helpcontents);
+    help->addAction("&Getting Started", this, [this] { helptopic(1); });
+    help->addAction("&About...", this, &MainWindow::about);
+
+    enablefilecommands(false);
+}
+
+QAction* MainWindow::action(const QString& text) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+void MainWindow::enablefilecommands(bool enabled) {
+    for (QAction* a : filecommands_) a->setEnabled(enabled);
+}
+
+void MainWindow::updatecommands() {
+    undo_->setEnabled(doc_.canundo());
+    redo_->setEnabled(doc_.canredo());
+    canvas_->update();
+}
+
+bool MainWindow::asktosave() {
+    if (!doc_.editing || !doc_.askconfirmations || doc_.saved()) return true;
+    const QString question =
+        doc_.levelsfilename.empty()
+            ? QString("This levels file is unsaved.Would you like to save it?")
+            : "Save changes to " + qs(doc_.levelsfilename) + "?";
+    switch (prompts_.question(this, question)) {
+    case Prompts::Answer::Yes:
+        // Unsaved work is never thrown away after the user asked to save it.
+        return doc_.levelsfilename.empty() ? saveas() : save();
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: return false;
+    }
+    return false;
+}
+
+bool MainWindow::writefile(const std::string& path) {
+    canvas_->endpainting();
+    try {
+        writelevelsfile(path, doc_.content());
+    } catch (const std::exception& e) {
+        prompts_.error(this, qs(e.what()));
+        return false;
+    }
+    doc_.levelsfilename = path;
+    doc_.marksaved();
+    updatecommands();
+    return true;
+}
+
+QString MainWindow::asksavename() {
+    FileDialogSpec spec;
+    spec.title = "Save levels file";
+    spec.filename = qs(doc_.levelsfiletitle) + ".lev";
+    spec.defaultsuffix = "lev";
+    spec.filters = {"Quillnest levels files (*.lev)", "Single level file (*.qnl)", "All files (*)"};
+    if (!doc_.levelsfilename.empty()) spec.directory = qs(doc_.levelsfilename).section('/', 0, -2);
+    return prompts_.savefile(this, spec);
+}
+
+bool MainWindow::save() {
+    if (!doc_.levelsfilename.empty()) return writefile(doc_.levelsfilename);
+    return saveas();
+}
+
+bool MainWindow::saveas() {
+    const QString chosen = asksavename();
+    if (chosen.isEmpty()) return false;
+    return writefile(ss(chosen));
+}
+
+int MainWindow::runlevelsdialog() {
+    canvas_->endpainting();
+    levelsdialog_->prepare();
+    const int result = prompts_.rundialog(levelsdialog_);
+    updatecommands();
+    return result;
+}
+
+void MainWindow::loadgraphics(const std::string& name) {
+    const std::optional<std::string> path = finddatafile(setup_.exedir, name);
+    try {
+        if (!path) throw FileError(name + ": no such graphics file in " + setup_.exedir);
+        tiles_ = ImageList::load(*path);
+        doc_.loadedgraphics = name;
+    } catch (const std::exception& e) {
+        prompts_.error(this, qs(e.what()));
+    }
+    canvas_->settiles(&tiles_);
+}
+
+void MainWindow::startcanvas() {
+    canvas_->settiles(&tiles_);
+    canvas_->start();
+}
+
+void MainWindow::newfile() {
+    if (!asktosave()) return;
+    if (prompts_.rundialog(newdialog_) != QDialog::Accepted) return;
+    LevelsFile fresh;
+    fresh.header.reserved = 0;
+    fresh.header.author = ss(newdialog_->author());
+    doc_.editing = false;
+    doc_.replacecontent(std::move(fresh));
+    reseteditor(doc_);
+    doc_.levelsfiletitle = ss(newdialog_->name());
+    doc_.dialogok = false;
+    doc_.currentlevel = 1;
+    addlevelrecord(doc_);
+    doc_.resethistory(); // the new file with its first level is the saved state
+    runlevelsdialog();
+    if (doc_.dialogok) {
+        loadgraphics(doc_.current() ? doc_.current()->graphicsfile : "computer.dxg");
+        startcanvas();
+    } else {
+        droplevelrecord(doc_);
+        doc_.resethistory();
+    }
+    enablefilecommands(true);
+    updatecommands();
+}
+
+void MainWindow::openfile() {
+    if (!asktosave()) return;
+    FileDialogSpec spec;
+    spec.title = "Open levels file";
+    spec.directory = qs(setup_.exedir);
+    spec.defaultsuffix = "lev";
+    spec.filters = {"Levels data file (*.lev)", "All files (*)"};
+    spec.mustexist = true;
+    const QString chosen = prompts_.openfile(this, spec);
+    if (chosen.isEmpty()) return;
+    LevelsFile scratch;
+    try {
+        // A damaged file leaves the open one as it was.
+        scratch = readlevelsfile(ss(chosen), kEditorMaxLevels);
+    } catch (const std::exception& e) {
+        prompts_.error(this, qs(e.what()));
+        return;
+    }
+    canvas_->endpainting();
+    doc_.editing = false;
+    reseteditor(doc_);
+    doc_.levelsfilename = ss(chosen);
+    doc_.replacecontent(std::move(scratch));
+    doc_.dialogok = false;
+    doc_.previouslevel = 1;
+    doc_.currentlevel = 1;
+    runlevelsdialog();
+    if (doc_.dialogok) {
+        if (const LevelRecord* level = doc_.current()) loadgraphics(level->graphicsfile);
+        startcanvas();
+    }
+    enablefilecommands(true);
+    updatecommands();
+}
+
+void MainWindow::closefile() {
+    if (!asktosave()) return;
+    canvas_->stop();
+    doc_.editing = false;
+    enablefilecommands(false);
+    updatecommands();
+}
+
+bool MainWindow::roomforlevels(int count) {
+    if (doc_.levelcount() + count <= kEditorMaxLevels) return true;
+    prompts_.error(this, kTooManyLevels);
+    return false;
+}
+
+void MainWindow::addlevel() {
+    if (!doc_.editing || !roomforlevels(1)) return;
+    canvas_->endpainting();
+    const uint64_t before = doc_.current() ? doc_.recordid(doc_.currentlevel) : 0;
+    addlevelrecord(doc_);
+    const uint64_t added = doc_.recordid(doc_.currentlevel);
+    doc_.dialogok = false;
+    runlevelsdialog();
+    if (doc_.dialogok) {
+        if (const LevelRecord* level = doc_.current();
+            level && level->graphicsfile != doc_.loadedgraphics)
+            loadgraphics(level->graphicsfile);
+    } else if (const int k = doc_.findrecord(added);
+               k > 0 && !levelsdialog_->applied().count(added)) {
+        // The added level, wherever moves took it, gives way to the level that was current
+        // before; a level the user applied fields to stays.
+        doc_.currentlevel = k;
+        doc_.previouslevel = before ? doc_.findrecord(before) : 0;
+        if (doc_.previouslevel > k) --doc_.previouslevel;
+        droplevelrecord(doc_);
+    }
+    updatecommands();
+}
+
+void MainWindow::deletelevel() {
+    if (!doc_.editing) return;
+    canvas_->endpainting();
+    droplevelrecord(doc_);
+    updatecommands();
+}
+
+void MainWindow::editlevels() {
+    if (!doc_.editing) {
+        prompts_.error(this, "You must first open or create a new levels file");
+        return;
+    }
+    runlevelsdialog();
+}
+
+void MainWindow::otherlevfile() { prompts_.information(this, "This option is not yet avaiable!"); }
+
+void MainWindow::gameslevelsfile() {
+    levelsfiledialog_->setvalue(qs(config_.levelsfile));
+    if (prompts_.rundialog(levelsfiledialog_) == QDialog::Accepted &&
+        !levelsfiledialog_->value().isEmpty())
+        config_.levelsfile = ss(levelsfiledialog_->value());
+}
+
+void MainWindow::toggleconfirmations() { doc_.askconfirmations = confirmations_->isChecked(); }
+
+void MainWindow::undo() {
+    canvas_->endpainting();
+    doc_.undo();
+    updatecommands();
+}
+
+void MainWindow::redo() {
+    canvas_->endpainting();
+    doc_.redo();
+    updatecommands();
+}
+
+void MainWindow::helpcontents() {
+    if (!help_) help_ = new HelpWindow(qs(setup_.exedir + "Editor.hlp"), this);
+    help_->showcontents();
+}
+
+void MainWindow::helptopic(int context) {
+    if (!help_) help_ = new HelpWindow(qs(setup_.exedir + "Editor.hlp"), this);
+    help_->showtopic(context);
+}
+
+void MainWindow::about() {
+    if (!aboutdialog_) {
+        QPixmap picture;
+        if (const ImageList::Entry* entry = menu_.find("about"); entry && !entry->patterns.empty())
+            picture = QPixmap::fromImage(entry->patterns.front());
+        aboutdialog_ = new AboutDialog(picture, this);
+    }
+    prompts_.rundialog(aboutdialog_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    canvas_->endpainting();
+    if (!asktosave()) {
+        event->ignore();
+        return;
+    }
+    shutdown();
+    event->accept();
+}
+
+void MainWindow::shutdown() {
+    canvas_->stop();
+    if (configok_) {
+        try {
+            writeconfiguration(configpath_, config_);
+        } catch (const std::exception& e) {
+            prompts_.error(this, qs(e.what()));
+        }
+    }
+    opensettings(setup_.settingsfile)->setValue("askconfirmations", doc_.askconfirmations);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & Qt::AltModifier)) {
+        prompts_.information(this, "Quillnest Editor cannot run in full screen mode.");
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        setWindowTitle(isActiveWindow() ? QString(kTitle) : QString(kTitle) + " [Pause]");
+    QMainWindow::changeEvent(event);
+}
+
+std::optional<SupaplexLevels> MainWindow::readsupaplexfile() {
+    FileDialogSpec spec;
+    spec.title = "Open SupaPlex levels file";
+    spec.filename = "Levels.dat";
+    spec.defaultsuffix = "dat";
+    spec.filters = {"Supaplex levels file (*.dat)", "Others data file (*.d*)", "All files (*)"};
+    spec.mustexist = true;
+    const QString chosen = prompts_.openfile(this, spec);
+    if (chosen.isEmpty()) return std::nullopt;
+    try {
+        return readsupaplexlevels(ss(chosen));
+    } catch (const std::exception& e) {
+        prompts_.error(this, qs(e.what()));
+        return std::nullopt;
+    }
+}
+
+void MainWindow::importlevel() {
+    if (!doc_.editing || !roomforlevels(1)) return;
+    const std::optional<SupaplexLevels> source = readsupaplexfile();
+    if (!source) return;
+    canvas_->endpainting();
+    if (!importdialog_) importdialog_ = new ImportDialog(prompts_, setup_.exedir, this);
+    doc_.begin(); // the import is one step; a cancelled one leaves no trace
+    addlevelrecord(doc_);
+    doc_.dialogok = false;
+    importdialog_->prepare(*source);
+    if (prompts_.rundialog(importdialog_) == QDialog::Accepted && importdialog_->importlevel() > 0) {
+        doc_.dialogok = true;
+        auto level = std::make_unique<LevelRecord>(*doc_.current());
+        level->levelname = importdialog_->levelname().toLatin1().toStdString();
+        level->graphicsfile = importdialog_->graphicsfile().toLatin1().toStdString();
+        translatesupaplexlevel(*source, importdialog_->importlevel(), *level);
+        doc_.replacerecord(doc_.currentlevel, *level);
+        doc_.commit();
+    } else {
+        doc_.rollback();
+    }
+    updatecommands();
+}
+
+void MainWindow::importall() {
+    if (!doc_.editing || !roomforlevels(kSupaplexLevels)) return;
+    const std::optional<SupaplexLevels> source = readsupaplexfile();
+    if (!source) return;
+    canvas_->endpainting();
+    doc_.begin();
+    const int first = doc_.levelcount() + 1;
+    auto level = std::make_unique<LevelRecord>();
+    for (int n = 1; n <= kSupaplexLevels; ++n) {
+        setnewlevel(*level);
+        level->levelname = importlevelname(supaplextitle(*source, n));
+        translatesupaplexlevel(*source, n, *level);
+        doc_.insertrecord(doc_.levelcount() + 1, *level);
+    }
+    doc_.previouslevel = doc_.currentlevel;
+    doc_.currentlevel = first;
+    doc_.commit();
+    updatecommands();
+}

@@ -1,0 +1,111 @@
+// The editor's main window: the menu, the commands on the levels file, start-up and shut-down.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "editor/model/document.h"
+#include "editor/ui/imagelist.h"
+#include "shared/settings.h"
+#include "shared/supaplexlevels.h"
+
+class Canvas;
+class HelpWindow;
+class LevelsDialog;
+class LevelsFileDialog;
+class NewLevelsDialog;
+class AboutDialog;
+class ImportDialog;
+class Prompts;
+class QAction;
+class QMenu;
+
+struct EditorSetup {
+    std::string exedir;       // with a trailing separator
+    QString settingsfile;     // where Ask Confirmations is kept; empty: the user's settings
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads "Editor.dxg" and reads the configuration; throws std::runtime_error with the
+    // message to show when the editor cannot run (its pictures are missing or damaged).
+    MainWindow(const EditorSetup& setup, Prompts& prompts);
+    ~MainWindow() override;
+
+    LevelsDocument& document() { return doc_; }
+    Canvas* canvas() const { return canvas_; }
+    const Configuration& configuration() const { return config_; }
+    bool configurationread() const { return configok_; }
+    QAction* action(const QString& text) const; // a menu item by its caption
+    LevelsDialog* levelsdialog() const { return levelsdialog_; }
+    ImportDialog* importdialog() const { return importdialog_; }
+    const ImageList& tiles() const { return tiles_; }
+
+public slots:
+    void newfile();
+    void openfile();
+    bool save();
+    bool saveas();
+    void closefile();
+    void addlevel();
+    void deletelevel();
+    void editlevels();
+    void importlevel();
+    void importall();
+    void otherlevfile();
+    void gameslevelsfile();
+    void toggleconfirmations();
+    void undo();
+    void redo();
+    void helpcontents();
+    void helptopic(int context);
+    void about();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildmenu();
+    void enablefilecommands(bool enabled);
+    void updatecommands();
+    // The unsaved-changes question; false when the command that asks must stop.
+    bool asktosave();
+    bool writefile(const std::string& path);
+    QString asksavename();
+    int runlevelsdialog();
+    void loadgraphics(const std::string& name);
+    void startcanvas();
+    void readconfigurationfile();
+    void shutdown();
+    bool roomforlevels(int count);
+    std::optional<SupaplexLevels> readsupaplexfile();
+
+    EditorSetup setup_;
+    Prompts& prompts_;
+    LevelsDocument doc_;
+    ImageList menu_;
+    ImageList tiles_;
+    Configuration config_;
+    std::string configpath_;
+    bool configok_ = false;
+
+    Canvas* canvas_ = nullptr;
+    LevelsDialog* levelsdialog_ = nullptr;
+    NewLevelsDialog* newdialog_ = nullptr;
+    LevelsFileDialog* levelsfiledialog_ = nullptr;
+    AboutDialog* aboutdialog_ = nullptr;
+    ImportDialog* importdialog_ = nullptr;
+    HelpWindow* help_ = nullptr;
+
+    QAction* filecommands_[7] = {};
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* confirmations_ = nullptr;
+    QAction* levelsfile_ = nullptr;
+};
