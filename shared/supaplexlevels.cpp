@@ -54,8 +54,8 @@ void checklevelnumber(const SupaplexLevels& file, int n) {
 
 std::span<const uint8_t> record(const SupaplexLevels& file, int n) {
     checklevelnumber(file, n);
-    return std::span<const uint8_t>(file.bytes).subspan(size_t(n - 1) * kSupaplexRecordBytes,
-                                                        kSupaplexRecordBytes);
+    return std::span<const uint8_t>(file.bytes)
+        .subspan(size_t(n - 1) * kSupaplexRecordBytes, kSupaplexRecordBytes);
 }
 
 } // namespace

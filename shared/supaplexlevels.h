@@ -24,7 +24,7 @@ constexpr int kImportHeight = kSupaplexRows - 2;
 
 // The first 111 records of a SupaPlex levels file; what follows them in the file is ignored.
 struct SupaplexLevels {
-    std::string name; // the file's name without directory, for messages
+    std::string name;           // the file's name without directory, for messages
     std::vector<uint8_t> bytes; // exactly kSupaplexFileBytes
 };
 
@@ -46,4 +46,3 @@ std::string importlevelname(std::string_view title);
 // the graphics file and the cells outside the level proper are left as they are. Throws
 // std::out_of_range for n outside 1..111.
 void translatesupaplexlevel(const SupaplexLevels& file, int n, LevelRecord& level);
-

@@ -18,8 +18,8 @@ struct SupaplexSample {
             // format's dashes around the words.
             for (int r = 0; r < kSupaplexRows; ++r)
                 for (int c = 0; c < kSupaplexColumns; ++c) {
-                    bool ring = r == 0 || c == 0 || r == kSupaplexRows - 1 ||
-                                c == kSupaplexColumns - 1;
+                    bool ring =
+                        r == 0 || c == 0 || r == kSupaplexRows - 1 || c == kSupaplexColumns - 1;
                     settile(n, r, c, ring ? 6 : 2);
                 }
             char title[kSupaplexTitleChars + 1];

@@ -76,8 +76,8 @@ std::string importlevels(const std::string& source, const std::string& target,
     file->header.levelcount = int32_t(file->levels.size());
     writelevelsfile(target, *file);
 
-    const std::string which = requested.empty() ? "1 to " + std::to_string(kSupaplexLevels)
-                                                : numberlist(numbers);
+    const std::string which =
+        requested.empty() ? "1 to " + std::to_string(kSupaplexLevels) : numberlist(numbers);
     return "appended " + std::to_string(numbers.size()) +
            (numbers.size() == 1 ? " level" : " levels") + " of " + sourcename + " (" + which +
            ") to " + targetname + ", which now holds " + std::to_string(file->levels.size()) +
