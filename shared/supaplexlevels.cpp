@@ -84,6 +84,10 @@ std::string supaplextitle(const SupaplexLevels& file, int n) {
     return std::string(title.begin(), title.end());
 }
 
+std::string supaplexlistline(const SupaplexLevels& file, int n) {
+    return std::to_string(n) + " " + supaplextitle(file, n);
+}
+
 std::string importlevelname(std::string_view title) {
     constexpr std::string_view kTrimmed = " -";
     size_t first = title.find_first_not_of(kTrimmed);

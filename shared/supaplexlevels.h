@@ -35,6 +35,8 @@ SupaplexLevels parsesupaplexlevels(std::span<const uint8_t> file, std::string_vi
 
 // Level n's title (n 1..111): its 23 characters as stored, untrimmed, for the "N TITLE" list.
 std::string supaplextitle(const SupaplexLevels& file, int n);
+// Level n's line of the import list: n in decimal, one space, the title as stored.
+std::string supaplexlistline(const SupaplexLevels& file, int n);
 
 // The name an imported level gets from its title when the user names none: the title with
 // surrounding spaces and dashes trimmed, "Untitled" when nothing is left.

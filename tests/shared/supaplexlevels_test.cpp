@@ -116,8 +116,11 @@ TEST(SupaplexLevels, TitlesAsStoredAndNamesTrimmed) {
     EXPECT_EQ(supaplextitle(file, 1), "----- LEVEL 001 -------");
     EXPECT_EQ(supaplextitle(file, 2), "  -x-                  ");
     EXPECT_EQ(supaplextitle(file, 111), "----- LEVEL 111 -------");
+    EXPECT_EQ(supaplexlistline(file, 1), "1 ----- LEVEL 001 -------");
+    EXPECT_EQ(supaplexlistline(file, 111), "111 ----- LEVEL 111 -------");
     for (int n : {0, 112}) {
         EXPECT_THROW(supaplextitle(file, n), std::out_of_range);
+        EXPECT_THROW(supaplexlistline(file, n), std::out_of_range);
         auto level = givenlevel();
         EXPECT_THROW(translatesupaplexlevel(file, n, *level), std::out_of_range);
     }
