@@ -1,19 +1,23 @@
-// quillnest-levels: compiles text maps into a levels file and prints a level back as a text map.
+// quillnest-levels: compiles text maps into a levels file, prints a level back as a text map and
+// imports levels of a SupaPlex levels file.
 #include <array>
 #include <charconv>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "levelimport.h"
 #include "levelmaps.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: quillnest-levels compile OUT.lev MAP...\n"
-                               "       quillnest-levels print FILE.lev N\n";
+                               "       quillnest-levels print FILE.lev N\n"
+                               "       quillnest-levels import SOURCE TARGET.lev [N...]\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -27,13 +31,20 @@ int compile(const std::vector<std::string>& args) {
     return 0;
 }
 
+// The whole text as a decimal number, or nothing.
+std::optional<int> number(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return {};
+    return value;
+}
+
 int print(const std::vector<std::string>& args) {
     if (args.size() != 2) throw UsageError("print needs the levels file and a level number");
-    int number = 0;
     const std::string& text = args[1];
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || number < 1)
-        throw UsageError("\"" + text + "\" is not a level number");
+    const std::optional<int> parsed = number(text);
+    if (!parsed || *parsed < 1) throw UsageError("\"" + text + "\" is not a level number");
+    const int number = *parsed;
     auto levels = std::make_unique<Tlevels>();
     auto names = std::make_unique<std::array<std::string, kMaxLevels + 1>>();
     readlevelsdirectory(args[0], *levels, *names);
@@ -50,6 +61,19 @@ int print(const std::vector<std::string>& args) {
     return 0;
 }
 
+int import(const std::vector<std::string>& args) {
+    if (args.size() < 2)
+        throw UsageError("import needs the SupaPlex levels file and the target levels file");
+    std::vector<int> numbers;
+    for (size_t k = 2; k < args.size(); ++k) {
+        const std::optional<int> n = number(args[k]);
+        if (!n) throw UsageError("\"" + args[k] + "\" is not a level number of " + args[0]);
+        numbers.push_back(*n);
+    }
+    std::cout << importlevels(args[0], args[1], numbers) << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +83,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 2, argv + argc);
         if (command == "compile") return compile(args);
         if (command == "print") return print(args);
+        if (command == "import") return import(args);
         throw UsageError("unknown command \"" + std::string(command) + "\"");
     } catch (const UsageError& e) {
         std::cerr << "quillnest-levels: " << e.what() << '\n' << kUsage;

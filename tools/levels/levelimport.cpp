@@ -1,0 +1,85 @@
+// The import command: levels of a SupaPlex levels file appended to a levels file.
+#include "levelimport.h"
+
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <system_error>
+
+#include "shared/levelsfile.h"
+#include "shared/supaplexlevels.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A level as the editor makes a new one.
+void newlevel(LevelRecord& level, std::string name) {
+    level.graphicsfile = "computer.dxg";
+    level.levelname = std::move(name);
+    level.startx = 100;
+    level.starty = 100;
+    level.reserved = 0;
+    level.needed = 0;
+    for (auto& row : level.cells)
+        row.fill(tcell{16, 0, 100, 0});
+}
+
+// The target's levels; a missing target is an empty file, but one that exists and cannot be
+// read is an error, so it is never replaced by the imported levels alone.
+std::unique_ptr<LevelsFile> readtarget(const std::string& target) {
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(target, error);
+    if (status.type() == fs::file_type::not_found) return std::make_unique<LevelsFile>();
+    return std::make_unique<LevelsFile>(readlevelsfile(target, kEditorMaxLevels));
+}
+
+std::string numberlist(const std::vector<int>& numbers) {
+    std::string text;
+    for (int n : numbers)
+        text += (text.empty() ? "" : ", ") + std::to_string(n);
+    return text;
+}
+
+} // namespace
+
+std::string importlevels(const std::string& source, const std::string& target,
+                         const std::vector<int>& requested) {
+    const std::string sourcename = fs::path(source).filename().string();
+    const std::string targetname = fs::path(target).filename().string();
+    for (int n : requested)
+        if (n < 1 || n > kSupaplexLevels)
+            throw std::runtime_error(sourcename + ": there is no level " + std::to_string(n) +
+                                     "; the file holds levels 1 to " +
+                                     std::to_string(kSupaplexLevels));
+    std::vector<int> numbers = requested;
+    if (numbers.empty()) {
+        numbers.resize(kSupaplexLevels);
+        std::iota(numbers.begin(), numbers.end(), 1);
+    }
+
+    std::unique_ptr<LevelsFile> file = readtarget(target);
+    const size_t held = file->levels.size();
+    if (held + numbers.size() > size_t(kEditorMaxLevels))
+        throw std::runtime_error(targetname + ": it holds " + std::to_string(held) +
+                                 " levels; appending " + std::to_string(numbers.size()) +
+                                 " would make more than " + std::to_string(kEditorMaxLevels));
+
+    const SupaplexLevels levels = readsupaplexlevels(source);
+    file->levels.reserve(held + numbers.size());
+    for (int n : numbers) {
+        LevelRecord& level = file->levels.emplace_back();
+        newlevel(level, importlevelname(supaplextitle(levels, n)));
+        translatesupaplexlevel(levels, n, level);
+    }
+    file->header.levelcount = int32_t(file->levels.size());
+    writelevelsfile(target, *file);
+
+    const std::string which =
+        requested.empty() ? "1 to " + std::to_string(kSupaplexLevels) : numberlist(numbers);
+    return "appended " + std::to_string(numbers.size()) +
+           (numbers.size() == 1 ? " level" : " levels") + " of " + sourcename + " (" + which +
+           ") to " + targetname + ", which now holds " + std::to_string(file->levels.size()) +
+           " levels";
+}
