@@ -15,7 +15,8 @@ QFileDialog* makefiledialog(QWidget* parent, const FileDialogSpec& spec) {
     dialog->setNameFilters(spec.filters);
     dialog->setDefaultSuffix(spec.defaultsuffix);
     if (!spec.filename.isEmpty()) dialog->selectFile(spec.filename);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    // The same dialog on every desktop, and one that never waits on a desktop service.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     return dialog;
 }
 

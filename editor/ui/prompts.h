@@ -42,7 +42,8 @@ public:
 // Real message boxes and file dialogs. The help callback opens a topic of the editor's help.
 class WidgetPrompts : public Prompts {
 public:
-    void error(QWidget* parent, const QString& text, Button button, int helpcontext) override;
+    void error(QWidget* parent, const QString& text, Button button = Button::Ok,
+               int helpcontext = 0) override;
     void information(QWidget* parent, const QString& text) override;
     Answer question(QWidget* parent, const QString& text) override;
     QString openfile(QWidget* parent, const FileDialogSpec& spec) override;
