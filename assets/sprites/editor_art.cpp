@@ -180,10 +180,11 @@ QImage aboutpicture() {
         sparkle(p, QPointF(22, 24), 3.5, QColor(200, 230, 255));
 
         // Six cells of 20 pixels; the fourth is empty under the tile pointer's dashed ring.
-        const int codes[] = {16, 12, 20, 15, 28, 63};
+        const int codes[] = {16, 12, 20, 0, 28, 19}; // 0: the empty cell
         const double top = 71;
         p.fillRect(QRectF(4, top - 1, 129, 22), QColor(8, 10, 16));
         for (int i = 0; i < 6; ++i) {
+            if (codes[i] == 0) continue;
             p.save();
             p.translate(8 + i * 21, top);
             p.scale(0.5, 0.5);
@@ -199,6 +200,7 @@ QImage aboutpicture() {
         sparkle(p, cell.center(), 5, QColor(255, 236, 170));
 
         // A gold rim like the side panel's frame.
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(200, 160, 80), 1));
         p.drawRect(QRectF(0.5, 0.5, 136, 96));
         p.setPen(QPen(QColor(0, 0, 0, 140), 1));

@@ -31,7 +31,7 @@ struct Case {
 
 // root/game is the program directory; root/GAME differs from it only in letter case.
 class GamesLevelsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* dir : {"game", "game/levels.lev", "elsewhere", "GAME"})
             fs::create_directory(root.path(dir));
@@ -61,11 +61,17 @@ TEST_F(GamesLevelsFile, StoresOnlyTheBareNameOfARegularFileInTheProgramDirectory
         {"relative to the current directory", "game/mine.lev", "", "mine.lev", {}},
         {"relative, upwards", "../game/mine.lev", "elsewhere", "mine.lev", {}},
         {"outside", "@/elsewhere/other.lev", "", std::nullopt, {kOutside, kMissing}},
-        {"outside, same name as a file inside", "@/elsewhere/mine.lev", "", std::nullopt,
+        {"outside, same name as a file inside",
+         "@/elsewhere/mine.lev",
+         "",
+         std::nullopt,
          {kOutside, kMissing}},
         {"relative path outside", "other.lev", "elsewhere", std::nullopt, {kMissing}},
         {"directory in another letter case (canonical paths compared exactly)",
-         "@/GAME/mine.lev", "", std::nullopt, {kOutside, kMissing}},
+         "@/GAME/mine.lev",
+         "",
+         std::nullopt,
+         {kOutside, kMissing}},
         {"a directory, full path", "@/game/levels.lev", "", std::nullopt, {kMissing}},
         {"a directory, bare name", "levels.lev", "", std::nullopt, {kMissing}},
         {"the program directory itself", "@/game/", "", std::nullopt, {kMissing}},
@@ -85,7 +91,8 @@ TEST_F(GamesLevelsFile, StoresOnlyTheBareNameOfARegularFileInTheProgramDirectory
             checkgameslevelsfile(expand(c.text), exedir, root.path(c.currentdir));
         EXPECT_EQ(got.value, c.stored);
         Messages shown;
-        for (const LevelsFileMessage& m : got.messages) shown.emplace_back(m.text, m.helpcontext);
+        for (const LevelsFileMessage& m : got.messages)
+            shown.emplace_back(m.text, m.helpcontext);
         EXPECT_EQ(shown, c.messages);
     }
 }
