@@ -48,11 +48,12 @@ LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string
     const fs::path resolved = typed.is_absolute() ? typed : fs::path(currentdir) / typed;
     if (isregularfile(resolved) && !typed.parent_path().empty()) {
         const std::string name = resolved.filename().string();
-        if (samedirectory(resolved.parent_path(), fs::path(exedir)) && isbarefilename(name)) {
+        if (!samedirectory(resolved.parent_path(), fs::path(exedir))) {
+            choice.messages.push_back({kOutsideDirectoryMessage, kLevelsFileHelpContext});
+        } else if (isbarefilename(name)) { // a name the game can look up
             choice.value = name;
             return choice;
         }
-        choice.messages.push_back({kOutsideDirectoryMessage, kLevelsFileHelpContext});
     }
 
     // A bare name is looked up in the program directory as the game looks it up.
