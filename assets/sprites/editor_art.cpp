@@ -1,8 +1,10 @@
-// Pictures of the levels editor: palette frame, side panel and the pointers.
+// Pictures of the levels editor: palette frame, side panel, the pointers and the about picture.
+#include "emblem.h"
 #include "kit.h"
 #include "pictures.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 namespace art {
 
@@ -149,6 +151,60 @@ QImage scrollpointer(int direction) {
         p.setPen(QPen(kLine, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(g);
         p.drawPath(a);
+    });
+}
+
+QImage aboutpicture() {
+    // The emblem over a row of the level's cells, one of them being painted.
+    return supersampled(137, 97, 3, [](QPainter& p) {
+        const QRectF all(0, 0, 137, 97);
+        QLinearGradient sky(0, 0, 0, 97);
+        sky.setColorAt(0, QColor(14, 18, 50));
+        sky.setColorAt(0.6, QColor(26, 32, 80));
+        sky.setColorAt(1, QColor(8, 10, 28));
+        p.fillRect(all, sky);
+        QRadialGradient glow(QPointF(70, 34), 60);
+        glow.setColorAt(0, QColor(110, 60, 170, 110));
+        glow.setColorAt(1, QColor(110, 60, 170, 0));
+        p.fillRect(all, glow);
+        circuittraces(p, all, 137, QColor(90, 170, 230, 46), 14);
+        Rng rng(97);
+        for (int i = 0; i < 16; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 240, 70 + rng.below(140)));
+            const double r = 0.35 + rng.unit() * 0.5;
+            p.drawEllipse(QPointF(rng.range(3, 134), rng.range(3, 50)), r, r);
+        }
+        paintemblem(p, QPointF(66, 40), 78);
+        sparkle(p, QPointF(112, 14), 5, QColor(255, 250, 210));
+        sparkle(p, QPointF(22, 24), 3.5, QColor(200, 230, 255));
+
+        // Six cells of 20 pixels; the fourth is empty under the tile pointer's dashed ring.
+        const int codes[] = {16, 12, 20, 0, 28, 19}; // 0: the empty cell
+        const double top = 71;
+        p.fillRect(QRectF(4, top - 1, 129, 22), QColor(8, 10, 16));
+        for (int i = 0; i < 6; ++i) {
+            if (codes[i] == 0) continue;
+            p.save();
+            p.translate(8 + i * 21, top);
+            p.scale(0.5, 0.5);
+            painttile(p, codes[i]);
+            p.restore();
+        }
+        const QRectF cell(8 + 3 * 21, top, 20, 20);
+        p.setPen(QPen(QColor(0, 0, 0, 200), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(-0.5, -0.5, 0.5, 0.5));
+        p.setPen(QPen(QColor(255, 240, 160), 0.8, Qt::DashLine));
+        p.drawRect(cell.adjusted(-0.5, -0.5, 0.5, 0.5));
+        sparkle(p, cell.center(), 5, QColor(255, 236, 170));
+
+        // A gold rim like the side panel's frame.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(200, 160, 80), 1));
+        p.drawRect(QRectF(0.5, 0.5, 136, 96));
+        p.setPen(QPen(QColor(0, 0, 0, 140), 1));
+        p.drawRect(QRectF(1.5, 1.5, 134, 94));
     });
 }
 

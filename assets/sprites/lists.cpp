@@ -82,6 +82,7 @@ ListWriter editorlist() {
     list.add("mousedown", scrollpointer(2));
     list.add("mouseleft", scrollpointer(3));
     list.add("mouse", pointer());
+    list.add("about", aboutpicture(), Transparency::None);
     return list;
 }
 

@@ -10,7 +10,7 @@ namespace art {
 ListWriter gamelist();
 // "meniu.dxg": every picture of the menu screens.
 ListWriter menulist();
-// "Editor.dxg": the editor's palette frame, side panel and pointers.
+// "Editor.dxg": the editor's palette frame, side panel, pointers and the about box picture.
 ListWriter editorlist();
 
 } // namespace art

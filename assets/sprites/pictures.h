@@ -65,5 +65,6 @@ QImage paletteframe();
 QImage sidepanel();
 QImage tilepointer();
 QImage scrollpointer(int direction); // 0 up, 2 down, 3 left
+QImage aboutpicture();               // 137 x 97, opaque
 
 } // namespace art

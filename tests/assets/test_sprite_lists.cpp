@@ -108,6 +108,8 @@ const Expected kPictures[] = {
     {"Editor.dxg", "mousedown", 28, 24, 1, T::Alpha},
     {"Editor.dxg", "mouseleft", 24, 24, 1, T::Alpha},
     {"Editor.dxg", "mouse", 20, 26, 1, T::Alpha},
+    // The about box shows its picture whole, on the dialog's own background.
+    {"Editor.dxg", "about", 137, 97, 1, T::None},
 };
 
 class SpriteLists : public ::testing::Test {
