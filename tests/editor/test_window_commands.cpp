@@ -20,6 +20,7 @@ class AskToSave : public WindowTest {
 protected:
     // A file on the canvas: named (opened from disk) or new and never saved.
     void prepare(bool named, bool changed, bool confirmations) {
+        prompts = FakePrompts{};
         if (named) {
             openwithedit(dir.path("Quillnest.lev"), 2);
         } else {
@@ -33,8 +34,9 @@ protected:
         ASSERT_TRUE(doc().editing);
         ASSERT_TRUE(doc().saved());
         if (changed) {
-            tcell cell = newcell();
-            cell.code = 20;
+            // Earlier rounds may have saved a change into the same file: change it again.
+            tcell cell = doc().record(1).cells[2][2];
+            cell.code = cell.code == 20 ? 21 : 20;
             doc().begin();
             doc().setcell(1, 2, 2, cell);
             doc().commit();

@@ -68,7 +68,8 @@ protected:
         fs::copy_file("Quillnest.cfg", dir.path("Quillnest.cfg"));
         fs::copy_file("Quillnest.lev", dir.path("Quillnest.lev"));
         writeflatset(dir.path("computer.dxg"));
-        fs::copy_file(dir.path("computer.dxg"), dir.path("forest.dxg"));
+        for (const char* set : {"forest.dxg", "underground.dxg", "kitchen.dxg"})
+            fs::copy_file(dir.path("computer.dxg"), dir.path(set));
         makewindow();
     }
 
