@@ -1,5 +1,6 @@
 // The main window's file commands: the unsaved-changes question, open, save and their failures.
 #include <QDialog>
+#include <QTest>
 
 #include "window_fixture.h"
 
@@ -228,6 +229,27 @@ TEST_F(WindowTest, MenuStateFollowsTheFile) {
     window->editlevels();
     EXPECT_EQ(prompts.messages(),
               std::vector<std::string>{"You must first open or create a new levels file"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, EscapeClosesThroughTheQuestionAndAltEnterStaysWindowed) {
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"Quillnest Editor cannot run in full screen mode."});
+    openwithedit(dir.path("Quillnest.lev"));
+    window->deletelevel();
+    prompts.shown.clear();
+    prompts.answers = {Prompts::Answer::Cancel};
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    prompts.answers = {Prompts::Answer::No};
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace
