@@ -7,15 +7,17 @@ build_dir=${QUILLNEST_BUILD_DIR:-build}
 if [[ ! -f "$build_dir/build.ninja" ]]; then
   bash scripts/build.sh
 fi
-if ! log=$(cmake --build "$build_dir" --target quillnest-bench 2>&1); then
+if ! log=$(cmake --build "$build_dir" --target quillnest-bench quillnest-editor-bench 2>&1); then
   echo "$log" >&2
   exit 1
 fi
 out="$build_dir/out"
-for f in quillnest.dxg meniu.dxg computer.dxg Quillnest.cfg; do
+for f in quillnest.dxg meniu.dxg computer.dxg Editor.dxg Quillnest.cfg; do
   if [[ ! -f "$out/$f" ]]; then
     echo "bench.sh: $out/$f is missing; build the data files first (bash scripts/build.sh)" >&2
     exit 1
   fi
 done
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$out/quillnest-bench" --data "$out" "$@"
+echo
+QT_QPA_PLATFORM=offscreen "$out/quillnest-editor-bench" --data "$out" "$@"
