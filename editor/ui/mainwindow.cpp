@@ -128,6 +128,20 @@ void MainWindow::buildmenu() {
     help->addAction("&About...", this, &MainWindow::about);
 
     enablefilecommands(false);
+
+    // The window sees these keys before whatever has the focus.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+    auto* fullscreen = new QAction(this);
+    fullscreen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    fullscreen->setShortcutContext(Qt::WindowShortcut);
+    connect(fullscreen, &QAction::triggered, this, [this] {
+        prompts_.information(this, "Quillnest Editor cannot run in full screen mode.");
+    });
+    addAction(fullscreen);
 }
 
 QAction* MainWindow::action(const QString& text) const {
@@ -399,19 +413,6 @@ void MainWindow::shutdown() {
         }
     }
     opensettings(setup_.settingsfile)->setValue("askconfirmations", doc_.askconfirmations);
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & Qt::AltModifier)) {
-        prompts_.information(this, "Quillnest Editor cannot run in full screen mode.");
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

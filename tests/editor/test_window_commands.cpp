@@ -1,5 +1,6 @@
 // The main window's file commands: the unsaved-changes question, open, save and their failures.
 #include <QDialog>
+#include <QApplication>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -237,6 +238,8 @@ namespace {
 
 TEST_F(WindowTest, EscapeClosesThroughTheQuestionAndAltEnterStaysWindowed) {
     window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(prompts.messages(),
               std::vector<std::string>{"Quillnest Editor cannot run in full screen mode."});
