@@ -26,11 +26,13 @@ void setnewlevel(LevelRecord& level) {
     for (auto& row : level.cells) row.fill(cell);
 }
 
-LevelsDocument::LevelsDocument() {
-    for (auto& slot : records_) {
-        slot = std::make_unique<LevelRecord>();
-        setnewlevel(*slot);
-    }
+// Records are made when a level first needs one and then reused for good.
+LevelsDocument::LevelsDocument() = default;
+
+LevelRecord& LevelsDocument::slot(int k) {
+    std::unique_ptr<LevelRecord>& record = records_[static_cast<size_t>(k)];
+    if (!record) record = std::make_unique<LevelRecord>();
+    return *record;
 }
 
 const LevelRecord* LevelsDocument::current() const {
@@ -51,7 +53,7 @@ void LevelsDocument::rawinsert(int k, const LevelRecord& level, uint64_t id) {
     // The spare slot past the last level takes the new content, then rotates into place.
     const auto first = records_.begin() + k;
     const auto last = records_.begin() + count + 1;
-    **last = level;
+    slot(count + 1) = level;
     std::rotate(first, last, last + 1);
     std::rotate(ids_.begin() + k, ids_.begin() + count + 1, ids_.begin() + count + 2);
     ids_[static_cast<size_t>(k)] = id;
@@ -155,7 +157,7 @@ void LevelsDocument::replacecontent(LevelsFile&& file) {
     levels = std::move(file.header);
     levels.levelcount = static_cast<int32_t>(file.levels.size());
     for (size_t k = 0; k < file.levels.size(); ++k) {
-        *records_[k + 1] = std::move(file.levels[k]);
+        slot(static_cast<int>(k) + 1) = std::move(file.levels[k]);
         ids_[k + 1] = nextid_++;
     }
     for (size_t k = file.levels.size() + 1; k < ids_.size(); ++k) ids_[k] = 0;

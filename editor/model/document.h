@@ -49,7 +49,7 @@ public:
 
     int selectedcode() const { return paletterow * 3 + palettecol + 12; }
     int levelcount() const { return levels.levelcount; }
-    // Level k, 1..200 (records past levelcount are kept but are not part of the file).
+    // Level k, 1..levelcount.
     const LevelRecord& record(int k) const { return *records_[static_cast<size_t>(k)]; }
     // The record on the canvas, or nullptr when currentlevel is not a level of the file.
     const LevelRecord* current() const;
@@ -97,6 +97,7 @@ private:
     void rawinsert(int k, const LevelRecord& level, uint64_t id);
     void rawremove(int k);
     void rawswap(int a, int b);
+    LevelRecord& slot(int k); // the record of slot k, made on first use
     LevelRecord& mutablerecord(int k) { return *records_[static_cast<size_t>(k)]; }
 };
 
