@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/core/cells.h"
+#include "game/core/loadlevel.h"
 #include "game/core/textmap.h"
 
 namespace {
@@ -84,11 +85,8 @@ std::string printlevel(const LevelRecord& level, std::vector<std::string>& warni
     if (level.width < 1 || level.width > kMaxLevelSide || level.height < 1 || level.height > kMaxLevelSide)
         throw std::runtime_error("the level is " + std::to_string(level.width) + " by " +
                                  std::to_string(level.height) + " cells; a text map holds 1 to 99");
-    const int32_t startcol = (level.startx - kCellPixels / 2) / kCellPixels;
-    const int32_t startrow = (level.starty - kCellPixels / 2) / kCellPixels;
-    if (level.startx != startcol * kCellPixels + kCellPixels / 2 ||
-        level.starty != startrow * kCellPixels + kCellPixels / 2 || startcol < 1 ||
-        startcol > level.width || startrow < 1 || startrow > level.height)
+    int32_t startcol = 0, startrow = 0;
+    if (!startcell(level, startcol, startrow))
         throw std::runtime_error("the start position (" + std::to_string(level.startx) + ", " +
                                  std::to_string(level.starty) +
                                  ") is not the centre of a cell inside the level");
