@@ -72,6 +72,10 @@ class ConfigReader {
 
 constexpr const char* kLineEnd = "\r\n";
 
+// Values are file names and numbers: 100 songs and 100 level songs come to some 30 KB with the
+// longest file names; this leaves room for hand edits.
+constexpr uint64_t kMaxConfigurationBytes = 1 << 20;
+
 void writeline(std::string& out, std::string_view line) {
     out += line;
     out += kLineEnd;
@@ -119,7 +123,7 @@ void parseconfiguration(std::string_view text, std::string_view name, Configurat
 }
 
 void readconfiguration(const std::string& path, Configuration& config) {
-    std::vector<uint8_t> bytes = readwholefile(path);
+    std::vector<uint8_t> bytes = readwholefile(path, kMaxConfigurationBytes);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     parseconfiguration(text, std::filesystem::path(path).filename().string(), config);
 }

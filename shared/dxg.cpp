@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "shared/atomicfile.h"
+#include "shared/filebytes.h"
 #include "shared/fileerror.h"
 
 namespace dxg {
@@ -19,7 +19,6 @@ constexpr size_t kHeaderBytes = 6 + 2 + 4;
 // name length, kind, transparency, six 32-bit fields, payload length: an item with no name and
 // no payload.
 constexpr size_t kMinItemBytes = 1 + 1 + 1 + 6 * 4 + 4;
-constexpr uint64_t kMaxFileBytes = 1ull << 30;
 
 [[noreturn]] void fail(const std::string& source, const std::string& what) {
     throw FormatError(source + ": " + what);
@@ -238,17 +237,7 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
 }
 
 List List::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw FileError("cannot open " + path);
-    std::streamoff size = file.tellg();
-    if (size < 0) throw FileError("cannot read " + path);
-    if (static_cast<uint64_t>(size) > kMaxFileBytes)
-        fail(path, "file of " + std::to_string(size) + " bytes is too large");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!bytes.empty() && !file.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw FileError("cannot read " + path);
-    return parse(bytes, path);
+    return parse(readwholefile(path, kMaxListBytes), path);
 }
 
 void List::add(Item item) {

@@ -23,6 +23,7 @@ constexpr int32_t kMaxPictureSide = 16384;
 constexpr int32_t kMaxSkip = 4096; // |SkipWidth| and |SkipHeight|
 constexpr uint32_t kMaxPayload = 256u << 20;
 constexpr uint32_t kMaxItems = 100000;
+constexpr uint64_t kMaxListBytes = 1ull << 30; // a larger file is refused before it is read
 
 struct Item {
     std::string name;

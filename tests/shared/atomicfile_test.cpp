@@ -92,27 +92,27 @@ TEST(ReadWholeFile, ReadsEveryByteOrNamesTheFileThatCannotBeRead) {
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = uint8_t(i % 251);
     writebytes(path, bytes);
-    EXPECT_EQ(readwholefile(path), bytes);
-    EXPECT_EQ(readwholefileifpresent(path), bytes);
+    EXPECT_EQ(readwholefile(path, 1 << 20), bytes);
+    EXPECT_EQ(readwholefileifpresent(path, 1 << 20), bytes);
 
     std::string missing = temp.path("none.bin");
-    EXPECT_EQ(errorof<FileError>([&] { readwholefile(missing); }),
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(missing, 1 << 20); }),
               "cannot open " + missing + ": No such file or directory");
-    EXPECT_FALSE(readwholefileifpresent(missing).has_value());
-    EXPECT_EQ(errorof<FileError>([&] { readwholefile(temp.dir()); }),
-              "cannot read " + temp.dir() + ": Is a directory");
+    EXPECT_FALSE(readwholefileifpresent(missing, 1 << 20).has_value());
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(temp.dir(), 1 << 20); }),
+              "cannot read " + temp.dir() + ": it is a directory");
 }
 
 TEST(ReadFilePart, ReadsUpToTheRequestedCountAndStopsAtTheEnd) {
     TempDir temp;
     std::string path = temp.path("data.bin");
     writebytes(path, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    FilePart middle = readfilepart(path, 3, 4);
+    FilePart middle = readfilepart(path, 3, 4, 100);
     EXPECT_EQ(middle.bytes, (std::vector<uint8_t>{3, 4, 5, 6}));
     EXPECT_EQ(middle.filesize, 10u);
-    EXPECT_EQ(readfilepart(path, 8, 100).bytes, (std::vector<uint8_t>{8, 9}));
-    EXPECT_TRUE(readfilepart(path, 10, 4).bytes.empty());
-    EXPECT_TRUE(readfilepart(path, 1u << 31, 4).bytes.empty());
+    EXPECT_EQ(readfilepart(path, 8, 100, 100).bytes, (std::vector<uint8_t>{8, 9}));
+    EXPECT_TRUE(readfilepart(path, 10, 4, 100).bytes.empty());
+    EXPECT_TRUE(readfilepart(path, 1u << 31, 4, 100).bytes.empty());
 }
 
 } // namespace
