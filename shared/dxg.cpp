@@ -200,6 +200,7 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
 
     List list;
     list.items_.reserve(count);
+    int64_t pixels = 0;
     for (uint32_t index = 0; index < count; ++index) {
         Item item;
         std::string label = itemlabel(index, "");
@@ -229,6 +230,11 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
         auto payload = in.take(length, label + " payload");
         item.payload.assign(payload.begin(), payload.end());
         checkitem(item, source + ": " + label);
+        pixels += int64_t(item.width) * item.height;
+        if (pixels > kMaxListPixels)
+            fail(source, label + ": the pictures up to this one come to " + std::to_string(pixels) +
+                             " pixels, more than the " + std::to_string(kMaxListPixels) +
+                             " a list may hold");
         list.items_.push_back(std::move(item));
     }
     if (in.left() != 0)
