@@ -6,6 +6,7 @@
 
 #include "shared/atomicfile.h"
 #include "shared/filebytes.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class ConfigReader {
     }
 
     [[noreturn]] void fail(const std::string& problem) const {
-        throw FormatError(std::string(name_) + ": " + problem);
+        throw FormatError(printable(std::string(name_) + ": " + problem));
     }
 
   private:

@@ -9,6 +9,7 @@
 #include "shared/atomicfile.h"
 #include "shared/filebytes.h"
 #include "shared/fileerror.h"
+#include "shared/printable.h"
 
 namespace dxg {
 namespace {
@@ -21,7 +22,7 @@ constexpr size_t kHeaderBytes = 6 + 2 + 4;
 constexpr size_t kMinItemBytes = 1 + 1 + 1 + 6 * 4 + 4;
 
 [[noreturn]] void fail(const std::string& source, const std::string& what) {
-    throw FormatError(source + ": " + what);
+    throw FormatError(printable(source + ": " + what));
 }
 
 std::string itemlabel(size_t index, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "game/core/sim.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void loadlevel(Game& g, int32_t k) {
         checkrecord(g.play.level);
         finishload(g);
     } catch (const std::exception& e) {
-        throw LevelLoadError(describe(g, k) + ": " + e.what());
+        throw LevelLoadError(printable(describe(g, k) + ": " + e.what()));
     }
 }
 
@@ -220,7 +221,7 @@ void setuplevel(Game& g, const LevelRecord& record) {
         if (!inplace) copyrecord(record, g.play.level);
         finishload(g);
     } catch (const std::exception& e) {
-        throw LevelLoadError("Level \"" + record.levelname + "\": " + e.what());
+        throw LevelLoadError(printable("Level \"" + record.levelname + "\": " + e.what()));
     }
 }
 

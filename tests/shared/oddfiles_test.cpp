@@ -93,4 +93,11 @@ TEST(OddFiles, FifosDevicesAndDirectoriesAreRefusedWithoutBlocking) {
     }
 }
 
+TEST(OddFiles, AMissingListSaysWhy) {
+    TempDir temp;
+    const std::string path = temp.path("forest.dxg");
+    EXPECT_EQ(errorof<FileError>([&] { dxg::List::load(path); }),
+              "cannot open " + path + ": No such file or directory");
+}
+
 } // namespace
