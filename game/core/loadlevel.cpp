@@ -6,6 +6,7 @@
 #include "game/core/cells.h"
 #include "game/core/game.h"
 #include "game/core/sim.h"
+#include "shared/config.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/printable.h"
@@ -99,10 +100,11 @@ void takeoutmovers(tlevel& level) {
 void loadgraphics(Game& g) {
     PlayState& p = g.play;
     const std::string& name = p.level.graphicsfile;
-    if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
-    // A levels file passed between players must not make the game open files elsewhere.
+    // A levels file passed between players must not make the game open files elsewhere; an empty
+    // name would match the empty name before the first set and play without tiles.
     if (!isbarefilename(name))
         throw std::runtime_error("the graphics set \"" + name + "\" is not a plain file name");
+    if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
     const auto path = findfilenocase(g.gamedir, name);
     if (!path) throw std::runtime_error("the graphics set \"" + name + "\" is missing");
     g.tiles->loadfromfile(*path);
@@ -190,6 +192,11 @@ bool startcell(const LevelRecord& record, int32_t& column, int32_t& row) {
 }
 
 std::string levelspath(const Game& g) {
+    // The configuration names a file of the game's folder, never one elsewhere.
+    if (!isbarefilename(g.config.levelsfile))
+        throw std::runtime_error(printable("the \"Levels File\" value \"" + g.config.levelsfile +
+                                           "\" of " + kConfigurationFile +
+                                           " is not a plain file name"));
     if (auto found = findfilenocase(g.gamedir, g.config.levelsfile)) return *found;
     return g.gamedir + g.config.levelsfile;
 }

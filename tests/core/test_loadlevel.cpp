@@ -344,6 +344,28 @@ TEST_F(LoadLevel, StartMustBeTheCentreOfACellInsideTheLevel) {
     }
 }
 
+TEST_F(LoadLevel, AnEmptyGraphicsNameIsRefusedAsTheFirstSetToo) {
+    // Before any set is loaded the name last loaded is empty too.
+    writelevels({"name: Nameless\ngraphics:\nmap:\n@\n"});
+    const std::string message = loaderror(1);
+    EXPECT_NE(message.find("Level 1 \"Nameless\": the graphics set \"\" is not a plain file name"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(tiles.loads.empty());
+}
+
+TEST_F(LoadLevel, ALevelsFileNameWithADirectoryPartIsRefused) {
+    writelevels({"name: One\nmap:\n@\n"});
+    for (const char* name : {"../Test.lev", "sub/Test.lev", ""}) {
+        g->config.levelsfile = name;
+        const std::string message = loaderror(1);
+        EXPECT_NE(message.find(std::string("the \"Levels File\" value \"") + name +
+                               "\" of Quillnest.cfg is not a plain file name"),
+                  std::string::npos)
+            << message;
+    }
+}
+
 TEST_F(LoadLevel, DamagedLevelsFile) {
     writelevels({"name: Only\nmap:\n@...\n"});
     const auto path = dir / "Test.lev";

@@ -6,6 +6,8 @@
 #include "game/core/cells.h"
 #include "game/core/loadlevel.h"
 #include "game/core/textmap.h"
+#include "shared/dirlookup.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -76,6 +78,11 @@ LevelsFile compilemaps(const std::vector<std::string>& paths) {
         LevelRecord& level = file.levels.back();
         loadtextmap(path, level);
         checkeditorsize(level, path);
+        // The game opens the set beside itself and refuses any other name when the level is
+        // played; the compiler refuses it now.
+        if (!isbarefilename(level.graphicsfile))
+            throw std::runtime_error(path + ": the graphics file name \"" +
+                                     printable(level.graphicsfile) + "\" is not a plain file name");
     }
     file.header.levelcount = int32_t(file.levels.size());
     return file;
