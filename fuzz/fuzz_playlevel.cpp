@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kFrames = 4;
 
-void flatitem(ImageList& list, const std::string& name, int patterns, int w, int h,
-              uint32_t argb) {
+void flatitem(ImageList& list, const std::string& name, int patterns, int w, int h, uint32_t argb) {
     std::vector<uint32_t> pixels(size_t(patterns) * size_t(w) * size_t(h), argb);
     list.additem(name, patterns * w, h, w, h, 0, 0, Transparency::Key, pixels.data());
 }

@@ -121,7 +121,8 @@ void parselevelsdirectory(std::span<const uint8_t> file, std::string_view name, 
 
 void readlevelsdirectory(const std::string& path, Tlevels& levels,
                          std::span<std::string, kMaxLevels + 1> levelnames) {
-    parselevelsdirectory(readwholefile(path, kMaxLevelsFileBytes), displayname(path), levels, levelnames);
+    parselevelsdirectory(readwholefile(path, kMaxLevelsFileBytes), displayname(path), levels,
+                         levelnames);
 }
 
 void parselevel(std::span<const uint8_t> file, std::string_view name, const Tlevels& levels, int k,

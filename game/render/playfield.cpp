@@ -123,8 +123,8 @@ void drawplayersprite(Surface& surface, const ImageList& perslist, const PlayerS
                       double worldx, double worldy) {
     const int item = perslist.find(sprite.image);
     if (item < 0) return;
-    drawitem(surface, perslist, item, static_cast<int>(sprite.animpos), screenpos(sprite.x + worldx),
-             screenpos(sprite.y + worldy));
+    drawitem(surface, perslist, item, static_cast<int>(sprite.animpos),
+             screenpos(sprite.x + worldx), screenpos(sprite.y + worldy));
 }
 
 void drawcounters(const Game& g, Surface& surface, const ImageList& perslist) {

@@ -308,10 +308,10 @@ TEST_F(LoadLevel, StartMustBeTheCentreOfACellInsideTheLevel) {
         int32_t x, y;
         bool good;
     } cases[] = {
-        {60, 60, true},          {140, 100, true},          {INT32_MIN, INT32_MIN, false},
-        {-1000000, 60, false},   {60, INT32_MAX, false},    {4020, 60, false}, // column 100
-        {20, 20, false},         {180, 60, false},          {60, 140, false},  // ring
-        {61, 60, false},         {60, 59, false},           {-20, 60, false},
+        {60, 60, true},        {140, 100, true},       {INT32_MIN, INT32_MIN, false},
+        {-1000000, 60, false}, {60, INT32_MAX, false}, {4020, 60, false}, // column 100
+        {20, 20, false},       {180, 60, false},       {60, 140, false},  // ring
+        {61, 60, false},       {60, 59, false},        {-20, 60, false},
     };
     auto r = record("name: Crafted\nmap:\n@..\n...\n");
     LevelsFile file;

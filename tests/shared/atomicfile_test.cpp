@@ -128,8 +128,8 @@ TEST(ReplaceFileAtomically, ASymbolicLinkStaysAndItsTargetChanges) {
     replacefileatomically(temp.path("dangling.cfg"), std::vector<uint8_t>{42});
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path("dangling.cfg")));
     EXPECT_EQ(readbytes(temp.path("real/new.cfg")), std::vector<uint8_t>{42});
-    EXPECT_EQ(temp.entries(), (std::vector<std::string>{"absolute.cfg", "chain.cfg",
-                                                        "dangling.cfg", "real", "relative.cfg"}));
+    EXPECT_EQ(temp.entries(), (std::vector<std::string>{"absolute.cfg", "chain.cfg", "dangling.cfg",
+                                                        "real", "relative.cfg"}));
 }
 
 TEST(ReplaceFileAtomically, AFifoIsNeverReplaced) {

@@ -81,10 +81,12 @@ TEST(OddFiles, FifosDevicesAndDirectoriesAreRefusedWithoutBlocking) {
         TempDir temp;
         const std::string path = temp.path(reader.file);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        EXPECT_EQ(refusal(reader, path), "cannot read " + path + ": it is a FIFO, not a regular file");
+        EXPECT_EQ(refusal(reader, path),
+                  "cannot read " + path + ": it is a FIFO, not a regular file");
         std::filesystem::remove(path);
         std::filesystem::create_symlink("/dev/zero", path);
-        EXPECT_EQ(refusal(reader, path), "cannot read " + path + ": it is a device, not a regular file");
+        EXPECT_EQ(refusal(reader, path),
+                  "cannot read " + path + ": it is a device, not a regular file");
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);
         EXPECT_EQ(refusal(reader, path), "cannot read " + path + ": it is a directory");
