@@ -1,7 +1,6 @@
 // Replacing a file's content atomically: the old file survives any failure byte for byte.
 #include "shared/atomicfile.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,14 +19,38 @@ std::string directoryof(const std::string& path) {
     return dir.empty() ? "." : dir;
 }
 
-// Creates a new, uniquely named file in the target's directory, readable as the target was.
-int createtemporary(const std::string& path, std::string& temppath) {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path target(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                           "-" + std::to_string(counter++);
-        temppath = (target.parent_path() / name).string();
+// The file a save must change: a symbolic link is followed to its target, so the link stays and
+// its target sees the change. A dangling link gives the path its target would have.
+std::string resolvelinks(const std::string& path) {
+    std::filesystem::path current(path);
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current.string();
+        std::error_code error;
+        std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) fail("follow the link", path, error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    fail("follow the link", path, ELOOP);
+}
+
+// Only a regular file is replaced: a FIFO, device or directory standing there is not ours.
+void checkreplaceable(const std::string& target, const std::string& path) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+    const char* kind = S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file";
+    throw FileError("cannot replace " + path + ": " + kind);
+}
+
+// The one temporary file of a target, ".NAME.tmp" beside it, made afresh: a save cut short
+// leaves at most this one file, which the next save replaces.
+int createtemporary(const std::string& target, const std::string& path, std::string& temppath) {
+    std::filesystem::path where(target);
+    temppath = (where.parent_path() / ("." + where.filename().string() + ".tmp")).string();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        // Removed rather than opened: whatever stands there (a link included) is not followed.
+        if (::unlink(temppath.c_str()) != 0 && errno != ENOENT)
+            fail("create a temporary file for", path, errno);
         int fd = ::open(temppath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) fail("create a temporary file for", path, errno);
@@ -54,19 +77,21 @@ void writeall(int fd, std::span<const uint8_t> bytes, const WriteCall& write,
 
 void replacefileatomically(const std::string& path, std::span<const uint8_t> bytes,
                            const WriteCall& write) {
+    const std::string target = resolvelinks(path);
+    checkreplaceable(target, path);
     std::string temppath;
-    int fd = createtemporary(path, temppath);
+    int fd = createtemporary(target, path, temppath);
     try {
         // A replaced file keeps its permissions.
         struct stat old {};
-        if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+        if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
             fail("set the permissions of", temppath, errno);
         writeall(fd, bytes, write, path);
         if (::fsync(fd) != 0) fail("flush to disk", path, errno);
         int closing = ::close(fd);
         fd = -1;
         if (closing != 0) fail("close", path, errno);
-        if (::rename(temppath.c_str(), path.c_str()) != 0) fail("replace", path, errno);
+        if (::rename(temppath.c_str(), target.c_str()) != 0) fail("replace", path, errno);
     } catch (...) {
         if (fd >= 0) ::close(fd);
         ::unlink(temppath.c_str());
@@ -74,7 +99,7 @@ void replacefileatomically(const std::string& path, std::span<const uint8_t> byt
     }
     // The new content is in place; syncing the directory only makes the rename durable sooner,
     // and some file systems refuse it, so its failure is not reported as a failed write.
-    int dir = ::open(directoryof(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(directoryof(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -1,8 +1,10 @@
 // Checked reading and writing of little-endian integers and length-prefixed strings.
 #include "shared/binio.h"
 
+#include "shared/printable.h"
+
 void BinaryReader::fail(std::string_view problem) const {
-    throw FormatError(source_ + ": " + std::string(problem));
+    throw FormatError(printable(source_ + ": " + std::string(problem)));
 }
 
 void BinaryReader::need(size_t count, std::string_view what) const {

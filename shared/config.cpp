@@ -6,6 +6,7 @@
 
 #include "shared/atomicfile.h"
 #include "shared/filebytes.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class ConfigReader {
     }
 
     [[noreturn]] void fail(const std::string& problem) const {
-        throw FormatError(std::string(name_) + ": " + problem);
+        throw FormatError(printable(std::string(name_) + ": " + problem));
     }
 
   private:
@@ -71,6 +72,10 @@ class ConfigReader {
 };
 
 constexpr const char* kLineEnd = "\r\n";
+
+// Values are file names and numbers: 100 songs and 100 level songs come to some 30 KB with the
+// longest file names; this leaves room for hand edits.
+constexpr uint64_t kMaxConfigurationBytes = 1 << 20;
 
 void writeline(std::string& out, std::string_view line) {
     out += line;
@@ -119,7 +124,7 @@ void parseconfiguration(std::string_view text, std::string_view name, Configurat
 }
 
 void readconfiguration(const std::string& path, Configuration& config) {
-    std::vector<uint8_t> bytes = readwholefile(path);
+    std::vector<uint8_t> bytes = readwholefile(path, kMaxConfigurationBytes);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     parseconfiguration(text, std::filesystem::path(path).filename().string(), config);
 }

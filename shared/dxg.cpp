@@ -4,11 +4,12 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "shared/atomicfile.h"
+#include "shared/filebytes.h"
 #include "shared/fileerror.h"
+#include "shared/printable.h"
 
 namespace dxg {
 namespace {
@@ -19,10 +20,9 @@ constexpr size_t kHeaderBytes = 6 + 2 + 4;
 // name length, kind, transparency, six 32-bit fields, payload length: an item with no name and
 // no payload.
 constexpr size_t kMinItemBytes = 1 + 1 + 1 + 6 * 4 + 4;
-constexpr uint64_t kMaxFileBytes = 1ull << 30;
 
 [[noreturn]] void fail(const std::string& source, const std::string& what) {
-    throw FormatError(source + ": " + what);
+    throw FormatError(printable(source + ": " + what));
 }
 
 std::string itemlabel(size_t index, const std::string& name) {
@@ -201,6 +201,7 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
 
     List list;
     list.items_.reserve(count);
+    int64_t pixels = 0;
     for (uint32_t index = 0; index < count; ++index) {
         Item item;
         std::string label = itemlabel(index, "");
@@ -230,6 +231,11 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
         auto payload = in.take(length, label + " payload");
         item.payload.assign(payload.begin(), payload.end());
         checkitem(item, source + ": " + label);
+        pixels += int64_t(item.width) * item.height;
+        if (pixels > kMaxListPixels)
+            fail(source, label + ": the pictures up to this one come to " + std::to_string(pixels) +
+                             " pixels, more than the " + std::to_string(kMaxListPixels) +
+                             " a list may hold");
         list.items_.push_back(std::move(item));
     }
     if (in.left() != 0)
@@ -238,17 +244,7 @@ List List::parse(std::span<const uint8_t> bytes, const std::string& source) {
 }
 
 List List::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw FileError("cannot open " + path);
-    std::streamoff size = file.tellg();
-    if (size < 0) throw FileError("cannot read " + path);
-    if (static_cast<uint64_t>(size) > kMaxFileBytes)
-        fail(path, "file of " + std::to_string(size) + " bytes is too large");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!bytes.empty() && !file.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw FileError("cannot read " + path);
-    return parse(bytes, path);
+    return parse(readwholefile(path, kMaxListBytes), path);
 }
 
 void List::add(Item item) {

@@ -19,10 +19,14 @@ enum class ItemKind : uint8_t { Image = 0, Wave = 1 };
 enum class Transparency : uint8_t { None = 0, Key = 1, Alpha = 2 };
 
 constexpr size_t kMaxNameLength = 255;
-constexpr int32_t kMaxPictureSide = 16384;
+// A picture's declared size is checked before decoding; these keep a small file from decoding to
+// gigabytes.
+constexpr int32_t kMaxPictureSide = 4096;
+constexpr int64_t kMaxListPixels = 64'000'000;
 constexpr int32_t kMaxSkip = 4096; // |SkipWidth| and |SkipHeight|
 constexpr uint32_t kMaxPayload = 256u << 20;
 constexpr uint32_t kMaxItems = 100000;
+constexpr uint64_t kMaxListBytes = 1ull << 30; // a larger file is refused before it is read
 
 struct Item {
     std::string name;

@@ -13,8 +13,7 @@
 namespace {
 
 constexpr int32_t kCellBytes = 16;
-// The longest record the grid can hold: two full strings, five integers, 99 x 99 cells, needed.
-constexpr size_t kMaxRecordBytes = 2 * 256 + 5 * 4 + kCellBytes * kMaxLevelSide * kMaxLevelSide + 4;
+constexpr size_t kMaxRecordBytes = size_t(kMaxLevelRecordBytes);
 
 std::string displayname(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -122,7 +121,8 @@ void parselevelsdirectory(std::span<const uint8_t> file, std::string_view name, 
 
 void readlevelsdirectory(const std::string& path, Tlevels& levels,
                          std::span<std::string, kMaxLevels + 1> levelnames) {
-    parselevelsdirectory(readwholefile(path), displayname(path), levels, levelnames);
+    parselevelsdirectory(readwholefile(path, kMaxLevelsFileBytes), displayname(path), levels,
+                         levelnames);
 }
 
 void parselevel(std::span<const uint8_t> file, std::string_view name, const Tlevels& levels, int k,
@@ -139,7 +139,7 @@ void readlevel(const std::string& path, const Tlevels& levels, int k, LevelRecor
     checklevelnumber(levels, k, name);
     // Only the record is read: from its offset, at most the longest record there can be.
     int32_t offset = std::max(levels.offsets[k], 0);
-    FilePart part = readfilepart(path, uint64_t(offset), kMaxRecordBytes);
+    FilePart part = readfilepart(path, uint64_t(offset), kMaxRecordBytes, kMaxLevelsFileBytes);
     BinaryReader in(part.bytes, name);
     seektolevel(in, levels, k, part.filesize, size_t(offset));
     RecordView record = readrecord(in, k);
@@ -168,7 +168,7 @@ LevelsFile parselevelsfile(std::span<const uint8_t> file, std::string_view name,
 }
 
 LevelsFile readlevelsfile(const std::string& path, int capacity) {
-    return parselevelsfile(readwholefile(path), displayname(path), capacity);
+    return parselevelsfile(readwholefile(path, kMaxLevelsFileBytes), displayname(path), capacity);
 }
 
 int64_t levelrecordbytes(const LevelRecord& level) {

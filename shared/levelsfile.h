@@ -13,6 +13,12 @@
 
 // Header size without the author's characters: reserved, author length, levelcount, offsets.
 constexpr int32_t kLevelsHeaderBytes = 4009;
+// The longest record: two 255-character strings, five integers, 99 x 99 cells, needed.
+constexpr int64_t kMaxLevelRecordBytes = 2 * 256 + 5 * 4 + 16 * kMaxLevelSide * kMaxLevelSide + 4;
+// The largest file the format can hold: the longest author and 1000 of the longest records.
+// The readers refuse a larger one before reading it.
+constexpr int64_t kMaxLevelsFileBytes =
+    kLevelsHeaderBytes + 255 + int64_t(kMaxLevels) * kMaxLevelRecordBytes;
 
 // Errors: FileError when the file cannot be read or written, FormatError when its content is
 // damaged ("Quillnest.lev: level 3 ends past the end of the file"). Messages name the file by

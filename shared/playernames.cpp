@@ -9,6 +9,9 @@
 
 namespace {
 
+// A count, reserved and speed, then 100 players with 255-character names.
+constexpr uint64_t kMaxPlayerNamesBytes = 12 + uint64_t(kMaxPlayers) * (1 + 255 + 4 + 1);
+
 std::string displayname(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -37,7 +40,7 @@ int32_t parseplayernames(std::span<const uint8_t> file, std::string_view name,
 }
 
 std::optional<int32_t> readplayernames(const std::string& path, PlayerRecords& players) {
-    std::optional<std::vector<uint8_t>> bytes = readwholefileifpresent(path);
+    std::optional<std::vector<uint8_t>> bytes = readwholefileifpresent(path, kMaxPlayerNamesBytes);
     if (!bytes) {
         players.setdefaults();
         return std::nullopt;

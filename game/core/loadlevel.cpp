@@ -6,8 +6,10 @@
 #include "game/core/cells.h"
 #include "game/core/game.h"
 #include "game/core/sim.h"
+#include "shared/config.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -98,10 +100,11 @@ void takeoutmovers(tlevel& level) {
 void loadgraphics(Game& g) {
     PlayState& p = g.play;
     const std::string& name = p.level.graphicsfile;
-    if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
-    // A levels file passed between players must not make the game open files elsewhere.
+    // A levels file passed between players must not make the game open files elsewhere; an empty
+    // name would match the empty name before the first set and play without tiles.
     if (!isbarefilename(name))
         throw std::runtime_error("the graphics set \"" + name + "\" is not a plain file name");
+    if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
     const auto path = findfilenocase(g.gamedir, name);
     if (!path) throw std::runtime_error("the graphics set \"" + name + "\" is missing");
     g.tiles->loadfromfile(*path);
@@ -155,16 +158,45 @@ void finishload(Game& g) {
     resetexplosions(g);
 }
 
-void checksize(const LevelRecord& record) {
-    if (record.width < 1 || record.width > kMaxLevelSide || record.height < 1 ||
-        record.height > kMaxLevelSide)
+bool sizefits(const LevelRecord& record) {
+    return record.width >= 1 && record.width <= kMaxLevelSide && record.height >= 1 &&
+           record.height <= kMaxLevelSide;
+}
+
+// The player is placed, moved and drawn from the start; one far outside the grid would carry it
+// off the play field and its coordinates past what the arithmetic and the blitter can hold.
+void checkrecord(const LevelRecord& record) {
+    if (!sizefits(record))
         throw std::runtime_error("its size " + std::to_string(record.width) + " x " +
                                  std::to_string(record.height) + " is outside 1..99");
+    int32_t column = 0, row = 0;
+    if (!startcell(record, column, row))
+        throw std::runtime_error("its start position (" + std::to_string(record.startx) + ", " +
+                                 std::to_string(record.starty) +
+                                 ") is not the centre of a cell inside the level");
 }
 
 } // namespace
 
+bool startcell(const LevelRecord& record, int32_t& column, int32_t& row) {
+    if (!sizefits(record)) return false;
+    // In 64 bits: the file may hold any 32-bit value.
+    const int64_t half = kCellPixels / 2;
+    const int64_t x = int64_t(record.startx) - half, y = int64_t(record.starty) - half;
+    if (x < 0 || y < 0 || x % kCellPixels != 0 || y % kCellPixels != 0) return false;
+    const int64_t c = x / kCellPixels, r = y / kCellPixels;
+    if (c < 1 || c > record.width || r < 1 || r > record.height) return false;
+    column = int32_t(c);
+    row = int32_t(r);
+    return true;
+}
+
 std::string levelspath(const Game& g) {
+    // The configuration names a file of the game's folder, never one elsewhere.
+    if (!isbarefilename(g.config.levelsfile))
+        throw std::runtime_error(printable("the \"Levels File\" value \"" + g.config.levelsfile +
+                                           "\" of " + kConfigurationFile +
+                                           " is not a plain file name"));
     if (auto found = findfilenocase(g.gamedir, g.config.levelsfile)) return *found;
     return g.gamedir + g.config.levelsfile;
 }
@@ -181,22 +213,22 @@ void loadlevel(Game& g, int32_t k) {
                                      std::to_string(g.play.levels.levelcount) + " levels");
         cleargrid(g.play.level, false);
         readlevel(levelspath(g), g.play.levels, k, g.play.level);
-        checksize(g.play.level);
+        checkrecord(g.play.level);
         finishload(g);
     } catch (const std::exception& e) {
-        throw LevelLoadError(describe(g, k) + ": " + e.what());
+        throw LevelLoadError(printable(describe(g, k) + ": " + e.what()));
     }
 }
 
 void setuplevel(Game& g, const LevelRecord& record) {
     try {
-        checksize(record);
+        checkrecord(record);
         const bool inplace = &record == &g.play.level;
         cleargrid(g.play.level, inplace);
         if (!inplace) copyrecord(record, g.play.level);
         finishload(g);
     } catch (const std::exception& e) {
-        throw LevelLoadError("Level \"" + record.levelname + "\": " + e.what());
+        throw LevelLoadError(printable("Level \"" + record.levelname + "\": " + e.what()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 struct Game;
+struct LevelRecord;
 
 // A level that could not be loaded; the message names the level and the problem. The play
 // screen must not be entered: show the message and return to the players screen.
@@ -19,5 +20,10 @@ struct LevelLoadError : std::runtime_error {
 // the play screen (9); on LevelLoadError it shows the message and switches to screen 3.
 void startlevel(Game& g);
 
-// The path of the configured levels file in the game directory, found in any letter case.
+// The level proper's column and row whose centre is the record's start; false when the start is
+// not the centre of a cell of the level proper (or the size is outside 1..99).
+bool startcell(const LevelRecord& record, int32_t& column, int32_t& row);
+
+// The path of the configured levels file in the game directory, found in any letter case; throws
+// std::runtime_error when the configured name is not a bare file name.
 std::string levelspath(const Game& g);

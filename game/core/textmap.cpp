@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "game/core/cells.h"
+#include "shared/filebytes.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -74,10 +75,13 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// Up to 101 rows of up to 101 characters, a legend line per character and a few headers.
+constexpr uint64_t kMaxTextMapBytes = 1 << 20;
+
 [[noreturn]] void fail(std::string_view source, int line, const std::string& problem) {
     std::ostringstream out;
     out << source << ", line " << line << ": " << problem;
-    throw std::runtime_error(out.str());
+    throw std::runtime_error(printable(out.str()));
 }
 
 bool parseint(std::string_view s, int32_t& value) {
@@ -270,12 +274,14 @@ void parsetextmap(std::string_view text, LevelRecord& out, TextLegend* legendout
 }
 
 void loadtextmap(const std::string& path, LevelRecord& out, TextLegend* legend) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot open the text map");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error(path + ": cannot read the text map");
-    parsetextmap(text.str(), out, legend, path);
+    // The reasons of the file readers: "is a directory", "No such file or directory" and the like.
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = readwholefile(path, kMaxTextMapBytes);
+    } catch (const FileError& e) {
+        throw std::runtime_error(path + ": cannot open the text map (" + e.what() + ")");
+    }
+    parsetextmap(std::string(bytes.begin(), bytes.end()), out, legend, path);
 }
 
 std::vector<std::string> printgrid(const LevelRecord& level, const TextLegend& legend) {

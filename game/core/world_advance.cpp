@@ -125,11 +125,11 @@ void advancefalling(Game& g, int32_t elapsed) {
         move(f, d, speed);
 
         // The player under the object, in its column to within a pixel: the last 5 pixels of a
-        // fall into the cell above a player at rest.
-        const int32_t px = p.pixelx, py = p.pixely;
+        // fall into the cell above a player at rest. In doubles: no position can overflow them.
+        const double px = p.pixelx, py = p.pixely;
         if (py - 65 < f.y && f.y <= py && px - 21 <= f.x && f.x <= px - 19 &&
             f.code != cell::Block && f.code != cell::FallingBlock && g.shell.vulnerable &&
-            f.tocol == px / kCellPixels)
+            f.tocol == p.pixelx / kCellPixels)
             explodeat(g, f.tocol, f.torow + 1);
 
         if (ball(f.code) && solid(lv.cells[f.torow + 1][f.tocol].code) && f.targety - 5 < f.y &&

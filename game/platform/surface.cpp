@@ -65,6 +65,12 @@ Uint32 maprgb(const SDL_Surface* s, uint32_t rgb) {
     return SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// Whether a w x h rectangle at (x, y) touches the surface, in 64 bits: the blitter's own clipping
+// overflows on positions near the ends of int.
+bool onsurface(const SDL_Surface* s, int x, int y, int w, int h) {
+    return int64_t{x} < s->w && int64_t{y} < s->h && int64_t{x} + w > 0 && int64_t{y} + h > 0;
+}
+
 // Latin-1 to UTF-8 into a reused buffer; true when there is anything to draw.
 bool toutf8(std::string_view latin1, std::string& out) {
     out.clear();
@@ -116,7 +122,8 @@ void Surface::fillrect(int x, int y, int w, int h, uint32_t rgb) {
 void Surface::draw(const ImageList& list, int item, int pattern, int x, int y) {
     const ImageList::Item* it = list.item(item);
     SDL_Rect src;
-    if (!it || !it->patternrect(pattern, src)) return;
+    if (!it || !it->patternrect(pattern, src) || !onsurface(data_->back, x, y, src.w, src.h))
+        return;
     SDL_Rect dst{x, y, src.w, src.h};
     SDL_BlitSurface(it->surface, &src, data_->back, &dst);
 }
@@ -125,7 +132,9 @@ void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int
                                int h, int opacity) {
     const ImageList::Item* it = list.item(item);
     SDL_Rect src;
-    if (!it || !it->patternrect(pattern, src) || w <= 0 || h <= 0 || opacity <= 0) return;
+    if (!it || !it->patternrect(pattern, src) || w <= 0 || h <= 0 || opacity <= 0 ||
+        !onsurface(data_->back, x, y, w, h))
+        return;
     if (opacity >= 255 && w == src.w && h == src.h) {
         draw(list, item, pattern, x, y);
         return;

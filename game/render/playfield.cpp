@@ -20,6 +20,15 @@ constexpr int kDigitZero = 29;
 constexpr int kInfotronSeparator = 39;
 constexpr int kTimeSeparator = 40;
 
+// A screen coordinate from a world position: anything far off the screen stays far off, and no
+// value, however far, passes what an int holds.
+int screenpos(double v) {
+    constexpr double kFar = 1 << 20;
+    if (!(v > -kFar)) return -static_cast<int>(kFar); // NaN included
+    if (!(v < kFar)) return static_cast<int>(kFar);
+    return static_cast<int>(v);
+}
+
 // A phase can pass its count after a long frame before it wraps; never ask for a missing pattern.
 int inrange(const ImageList& list, int item, int pattern) {
     const int count = list.patterncount(item);
@@ -115,7 +124,7 @@ void drawplayersprite(Surface& surface, const ImageList& perslist, const PlayerS
     const int item = perslist.find(sprite.image);
     if (item < 0) return;
     drawitem(surface, perslist, item, static_cast<int>(sprite.animpos),
-             static_cast<int>(sprite.x + worldx), static_cast<int>(sprite.y + worldy));
+             screenpos(sprite.x + worldx), screenpos(sprite.y + worldy));
 }
 
 void drawcounters(const Game& g, Surface& surface, const ImageList& perslist) {
@@ -157,18 +166,17 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
     drawitem(s, patratele, 0, 0, 0, 0);
 
     // The pieces drawn from their lists use the sprite engine's offset, as the player does.
-    const int ex = static_cast<int>(p.worldx);
-    const int ey = static_cast<int>(p.worldy);
+    const int ex = screenpos(p.worldx);
+    const int ey = screenpos(p.worldy);
     for (int32_t k = 1; k <= p.fallcount; ++k) {
         const tfalling& f = p.falling[k];
         const int patterns = f.patterns > 0 ? f.patterns : 1;
-        drawitem(s, patratele, f.code, static_cast<int>(f.phase) % patterns,
-                 static_cast<int>(f.x) + ex, static_cast<int>(f.y) + ey);
+        drawitem(s, patratele, f.code, static_cast<int>(f.phase) % patterns, screenpos(f.x) + ex,
+                 screenpos(f.y) + ey);
     }
     for (int32_t k = 1; k <= level.objectcount; ++k) {
         const tobject& o = level.objects[k];
-        drawitem(s, patratele, o.code, o.frame, static_cast<int>(o.x) + ex,
-                 static_cast<int>(o.y) + ey);
+        drawitem(s, patratele, o.code, o.frame, screenpos(o.x) + ex, screenpos(o.y) + ey);
     }
     for (int32_t k = 1; k <= p.bombcount; ++k)
         drawitem(s, patratele, cell::BombPickup, 0, ex + kCell * p.bomblist[k].column,
@@ -177,8 +185,8 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
     drawmargins(s, perslist, level.width, level.height);
 
     const ViewOffset view = viewoffset(level.width, level.height, p.pixelx, p.pixely);
-    const int cx = static_cast<int>(view.x);
-    const int cy = static_cast<int>(view.y);
+    const int cx = screenpos(view.x);
+    const int cy = screenpos(view.y);
     const int32_t lastrow = level.height + 1 < kGridSize ? level.height + 1 : kGridSize - 1;
     const int32_t lastcol = level.width + 1 < kGridSize ? level.width + 1 : kGridSize - 1;
     tilepass(g, s, patratele, layer::Pass1, 0, lastrow, lastcol, cx, cy, elapsed);

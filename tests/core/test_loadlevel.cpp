@@ -302,6 +302,70 @@ TEST_F(LoadLevel, FailuresNameTheLevelAndTheProblem) {
     EXPECT_EQ(g->play.lastgraphicsfile, "computer.dxg");
 }
 
+TEST_F(LoadLevel, StartMustBeTheCentreOfACellInsideTheLevel) {
+    // A 3 x 2 level; its cells' centres are x = 60, 100, 140 and y = 60, 100.
+    const struct {
+        int32_t x, y;
+        bool good;
+    } cases[] = {
+        {60, 60, true},        {140, 100, true},       {INT32_MIN, INT32_MIN, false},
+        {-1000000, 60, false}, {60, INT32_MAX, false}, {4020, 60, false}, // column 100
+        {20, 20, false},       {180, 60, false},       {60, 140, false},  // ring
+        {61, 60, false},       {60, 59, false},        {-20, 60, false},
+    };
+    auto r = record("name: Crafted\nmap:\n@..\n...\n");
+    LevelsFile file;
+    for (const auto& c : cases) {
+        r->startx = c.x;
+        r->starty = c.y;
+        file.levels.push_back(*r);
+    }
+    file.header.levelcount = static_cast<int32_t>(file.levels.size());
+    g->config.levelsfile = "Test.lev";
+    writelevelsfile((dir / "Test.lev").string(), file);
+    readlevelsdirectory((dir / "Test.lev").string(), g->play.levels, g->play.levelnames);
+    for (int32_t k = 1; k <= static_cast<int32_t>(std::size(cases)); ++k) {
+        const auto& c = cases[k - 1];
+        const std::string message = loaderror(k);
+        const std::string where = std::to_string(c.x) + ", " + std::to_string(c.y);
+        if (c.good) {
+            EXPECT_EQ(message, "") << where;
+            EXPECT_EQ(g->play.pixelx, c.x);
+            continue;
+        }
+        EXPECT_NE(message.find("Level " + std::to_string(k) + " \"Crafted\""), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("start position (" + where + ") is not the centre of a cell"),
+                  std::string::npos)
+            << message;
+        r->startx = c.x;
+        r->starty = c.y;
+        EXPECT_THROW(setuplevel(*g, *r), LevelLoadError) << where;
+    }
+}
+
+TEST_F(LoadLevel, AnEmptyGraphicsNameIsRefusedAsTheFirstSetToo) {
+    // Before any set is loaded the name last loaded is empty too.
+    writelevels({"name: Nameless\ngraphics:\nmap:\n@\n"});
+    const std::string message = loaderror(1);
+    EXPECT_NE(message.find("Level 1 \"Nameless\": the graphics set \"\" is not a plain file name"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(tiles.loads.empty());
+}
+
+TEST_F(LoadLevel, ALevelsFileNameWithADirectoryPartIsRefused) {
+    writelevels({"name: One\nmap:\n@\n"});
+    for (const char* name : {"../Test.lev", "sub/Test.lev", ""}) {
+        g->config.levelsfile = name;
+        const std::string message = loaderror(1);
+        EXPECT_NE(message.find(std::string("the \"Levels File\" value \"") + name +
+                               "\" of Quillnest.cfg is not a plain file name"),
+                  std::string::npos)
+            << message;
+    }
+}
+
 TEST_F(LoadLevel, DamagedLevelsFile) {
     writelevels({"name: Only\nmap:\n@...\n"});
     const auto path = dir / "Test.lev";

@@ -1,6 +1,7 @@
 // Text maps: parsing, the legend, printing a grid, and the errors of a bad map.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -160,14 +161,30 @@ TEST(TextMap, TooManyRows) {
     EXPECT_NE(errorof(text).find("100 rows"), std::string::npos);
 }
 
-TEST(TextMap, MissingFileNamesThePath) {
-    auto record = std::make_unique<LevelRecord>();
-    try {
-        loadtextmap("/nonexistent/dir/level.txt", *record);
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/dir/level.txt"), std::string::npos);
+TEST(TextMap, FilesThatCannotBeReadSayWhy) {
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/dir/level.txt", "No such file or directory"},
+        {std::filesystem::temp_directory_path().string(), "it is a directory"},
+    };
+    for (const auto& c : cases) {
+        auto record = std::make_unique<LevelRecord>();
+        try {
+            loadtextmap(c.path, *record);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(c.path + ": cannot open the text map", 0), 0u) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
     }
+}
+
+TEST(TextMap, BytesThatCannotBeShownAreEscaped) {
+    const std::string message = errorof(std::string("s\x01z") + '\0' + "e: 3\nmap:\n@\n");
+    EXPECT_NE(message.find("unknown header \"s\\x01z\\x00e\""), std::string::npos) << message;
 }
 
 } // namespace

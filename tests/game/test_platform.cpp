@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -53,6 +54,22 @@ TEST_F(Drawing, FillsAndRectanglesAreClipped) {
     EXPECT_EQ(s.pixel(629, 479), 0x0000FFu);
     EXPECT_EQ(s.pitch() % 2, 0);
     EXPECT_EQ(s.pixels()[0], 0xF800); // RGB565 red
+}
+
+TEST_F(Drawing, PositionsAtTheEndsOfIntDrawNothing) {
+    const std::vector<uint32_t> red(40 * 40, 0xFFFF0000);
+    list.additem("red", 40, 40, 40, 40, 0, 0, Transparency::None, red.data());
+    s.fill(0x0000FF);
+    const int far[] = {INT32_MIN, INT32_MIN + 20, -1000000, INT32_MAX - 20, INT32_MAX};
+    for (int x : far)
+        for (int y : {0, x}) {
+            s.draw(list, 0, 0, x, y);
+            s.draw(list, 0, 0, y, x);
+            s.drawstretchalpha(list, 0, 0, x, y, 80, 80, 128);
+        }
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            ASSERT_EQ(s.pixel(x, y), 0x0000FFu) << x << ", " << y;
 }
 
 TEST_F(Drawing, PatternsAreTakenLeftToRightThenTopToBottom) {

@@ -1,6 +1,7 @@
 // Play-field drawing checked pixel by pixel with a graphics set of flat, distinct colours.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +263,34 @@ TEST_F(Render, PiecesFromTheListsShowThroughHeldCells) {
     EXPECT_EQ(px(cx + 120 + 5, cy + 45), tilecolour(32, 0));
     EXPECT_EQ(px(cx + 40 + 5, cy + 85), tilecolour(38, 3));
     EXPECT_EQ(px(cx + 160 + 5, cy + 85), tilecolour(19, 0));
+}
+
+TEST_F(Render, FarPositionsDrawNothingAndStayInRange) {
+    load("map:\n@...\n....\n");
+    draw();
+    const std::vector<uint16_t> plain(surface.pixels(),
+                                      surface.pixels() + surface.pitch() / 2 * surface.height());
+    PlayState& p = g->play;
+    const double far[] = {-2147483648.0, 2147483647.0, 1e300, -1e300, std::nan("")};
+    for (double v : far) {
+        p.fallcount = 1;
+        p.falling[1] = tfalling{};
+        p.falling[1].code = 12;
+        p.falling[1].patterns = 1;
+        p.falling[1].x = p.falling[1].y = v;
+        p.level.objectcount = 1;
+        p.level.objects[1].code = 38;
+        p.level.objects[1].x = p.level.objects[1].y = v;
+        p.sprite.x = p.sprite.y = v;
+        draw();
+        const std::vector<uint16_t> now(surface.pixels(),
+                                        surface.pixels() + surface.pitch() / 2 * surface.height());
+        // Only the player's own picture is missing: it sits at the start cell in the plain frame.
+        int differing = 0;
+        for (size_t k = 0; k < now.size(); ++k)
+            differing += now[k] != plain[k];
+        EXPECT_EQ(differing, 40 * 40) << v;
+    }
 }
 
 TEST_F(Render, ExplosionsPanelAndPause) {

@@ -1,6 +1,8 @@
 // Start-up order, the data-file check, start-up failures and closing.
 #include "test_shell_fixture.h"
 
+#include <sys/stat.h>
+
 #include "game/screens/messages.h"
 #include "shared/playernames.h"
 
@@ -111,6 +113,36 @@ TEST(ShellStartup, DamagedFileStopsWithItsNameAndNothingIsWritten) {
         }
         EXPECT_EQ(dir.snapshot(), before) << c.file;
     }
+}
+
+TEST(ShellStartup, ALevelsFileOutsideTheGameFolderStopsStartUpNamingTheKey) {
+    for (const char* name : {"../Quillnest.lev", "levels/Quillnest.lev", ""}) {
+        GameDir dir;
+        dir.config.levelsfile = name;
+        dir.writeconfig();
+        const auto before = dir.snapshot();
+        {
+            Harness h(dir.path());
+            EXPECT_FALSE(h.start()) << name;
+            ASSERT_EQ(h.boxes.size(), 1u) << name;
+            EXPECT_EQ(h.boxes[0], std::string("the \"Levels File\" value \"") + name +
+                                      "\" of Quillnest.cfg is not a plain file name");
+        }
+        EXPECT_EQ(dir.snapshot(), before) << name;
+    }
+}
+
+TEST(ShellStartup, AFifoForThePlayersFileStopsStartUpAndStays) {
+    GameDir dir;
+    const std::string path = dir.file("playersnames.grf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        Harness h(dir.path());
+        EXPECT_FALSE(h.start());
+        ASSERT_EQ(h.boxes.size(), 1u);
+        EXPECT_EQ(h.boxes[0], "cannot read " + path + ": it is a FIFO, not a regular file");
+    }
+    EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
 }
 
 TEST(ShellStartup, MissingSoundListStartsSilentlyWithMessage20) {

@@ -85,6 +85,65 @@ TEST(ReplaceFileAtomically, FailuresNameTheFileAndLeaveNothingBehind) {
     EXPECT_EQ(temp.entries(), std::vector<std::string>{"Quillnest.lev"});
 }
 
+TEST(ReplaceFileAtomically, ALeftoverTemporaryFileIsReplacedAndGone) {
+    TempDir temp;
+    std::string path = temp.path("playersnames.grf");
+    writebytes(path, {1, 2, 3});
+    // What a save killed between creating its temporary file and the rename leaves behind.
+    writebytes(temp.path(".playersnames.grf.tmp"), {7, 7});
+    replacefileatomically(path, std::vector<uint8_t>{4, 5});
+    EXPECT_EQ(readbytes(path), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"playersnames.grf"});
+
+    // A link standing at the temporary name is removed, not followed.
+    writebytes(temp.path("other"), {9});
+    std::filesystem::create_symlink("other", temp.path(".playersnames.grf.tmp"));
+    replacefileatomically(path, std::vector<uint8_t>{6});
+    EXPECT_EQ(readbytes(temp.path("other")), (std::vector<uint8_t>{9}));
+    EXPECT_EQ(readbytes(path), (std::vector<uint8_t>{6}));
+    EXPECT_EQ(temp.entries(), (std::vector<std::string>{"other", "playersnames.grf"}));
+}
+
+TEST(ReplaceFileAtomically, ASymbolicLinkStaysAndItsTargetChanges) {
+    TempDir temp;
+    std::filesystem::create_directory(temp.path("real"));
+    writebytes(temp.path("real/Quillnest.cfg"), {1});
+    const struct {
+        const char* link;
+        std::string target;
+    } cases[] = {
+        {"relative.cfg", "real/Quillnest.cfg"},
+        {"absolute.cfg", temp.path("real/Quillnest.cfg")},
+        {"chain.cfg", "relative.cfg"},
+    };
+    uint8_t content = 10;
+    for (const auto& c : cases) {
+        std::filesystem::create_symlink(c.target, temp.path(c.link));
+        replacefileatomically(temp.path(c.link), std::vector<uint8_t>{++content});
+        EXPECT_TRUE(std::filesystem::is_symlink(temp.path(c.link))) << c.link;
+        EXPECT_EQ(readbytes(temp.path("real/Quillnest.cfg")), std::vector<uint8_t>{content});
+    }
+    // A dangling link gets its target made.
+    std::filesystem::create_symlink("real/new.cfg", temp.path("dangling.cfg"));
+    replacefileatomically(temp.path("dangling.cfg"), std::vector<uint8_t>{42});
+    EXPECT_TRUE(std::filesystem::is_symlink(temp.path("dangling.cfg")));
+    EXPECT_EQ(readbytes(temp.path("real/new.cfg")), std::vector<uint8_t>{42});
+    EXPECT_EQ(temp.entries(), (std::vector<std::string>{"absolute.cfg", "chain.cfg", "dangling.cfg",
+                                                        "real", "relative.cfg"}));
+}
+
+TEST(ReplaceFileAtomically, AFifoIsNeverReplaced) {
+    TempDir temp;
+    std::string path = temp.path("playersnames.grf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(errorof<FileError>([&] { replacefileatomically(path, std::string_view("x")); }),
+              "cannot replace " + path + ": it is not a regular file");
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"playersnames.grf"});
+}
+
 TEST(ReadWholeFile, ReadsEveryByteOrNamesTheFileThatCannotBeRead) {
     TempDir temp;
     std::string path = temp.path("data.bin");
@@ -92,27 +151,27 @@ TEST(ReadWholeFile, ReadsEveryByteOrNamesTheFileThatCannotBeRead) {
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = uint8_t(i % 251);
     writebytes(path, bytes);
-    EXPECT_EQ(readwholefile(path), bytes);
-    EXPECT_EQ(readwholefileifpresent(path), bytes);
+    EXPECT_EQ(readwholefile(path, 1 << 20), bytes);
+    EXPECT_EQ(readwholefileifpresent(path, 1 << 20), bytes);
 
     std::string missing = temp.path("none.bin");
-    EXPECT_EQ(errorof<FileError>([&] { readwholefile(missing); }),
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(missing, 1 << 20); }),
               "cannot open " + missing + ": No such file or directory");
-    EXPECT_FALSE(readwholefileifpresent(missing).has_value());
-    EXPECT_EQ(errorof<FileError>([&] { readwholefile(temp.dir()); }),
-              "cannot read " + temp.dir() + ": Is a directory");
+    EXPECT_FALSE(readwholefileifpresent(missing, 1 << 20).has_value());
+    EXPECT_EQ(errorof<FileError>([&] { readwholefile(temp.dir(), 1 << 20); }),
+              "cannot read " + temp.dir() + ": it is a directory");
 }
 
 TEST(ReadFilePart, ReadsUpToTheRequestedCountAndStopsAtTheEnd) {
     TempDir temp;
     std::string path = temp.path("data.bin");
     writebytes(path, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    FilePart middle = readfilepart(path, 3, 4);
+    FilePart middle = readfilepart(path, 3, 4, 100);
     EXPECT_EQ(middle.bytes, (std::vector<uint8_t>{3, 4, 5, 6}));
     EXPECT_EQ(middle.filesize, 10u);
-    EXPECT_EQ(readfilepart(path, 8, 100).bytes, (std::vector<uint8_t>{8, 9}));
-    EXPECT_TRUE(readfilepart(path, 10, 4).bytes.empty());
-    EXPECT_TRUE(readfilepart(path, 1u << 31, 4).bytes.empty());
+    EXPECT_EQ(readfilepart(path, 8, 100, 100).bytes, (std::vector<uint8_t>{8, 9}));
+    EXPECT_TRUE(readfilepart(path, 10, 4, 100).bytes.empty());
+    EXPECT_TRUE(readfilepart(path, 1u << 31, 4, 100).bytes.empty());
 }
 
 } // namespace

@@ -192,6 +192,9 @@ TEST(ConfigurationReader, DamagedFilesNameTheFileAndTheEntry) {
         {"level songs missing", upto("Level4"), "file ends before the \"Level4\" entry"},
         {"level song not a number", replaced(text, "Level2 = 3;", "Level2 = 3x;"),
          "the \"Level2\" value \"3x\" is not a whole number"},
+        {"speed of binary bytes",
+         replaced(text, "Speed = 215;", std::string("Speed = 2\x1B[2J") + '\0' + '\xFF' + "5;"),
+         "the \"Speed\" value \"2\\x1B[2J\\x00\\xFF5\" is not a whole number"},
     };
     for (const Case& c : cases) {
         Configuration config;

@@ -178,6 +178,9 @@ TEST_F(LevelMaps, CompileRefusesBadMapsNamingTheFile) {
         {"short.txt", blankmap(8, 7), "7 cells high"},
         {"letter.txt", "name: x\nmap:\n@.....\n..Q...\n", "line 4: character 'Q'"},
         {"nostart.txt", "map:\n......\n", "no start"},
+        {"away.txt", "graphics: ../../etc\n" + blankmap(6, 6), "\"../../etc\" is not a plain"},
+        {"deep.txt", "graphics: sets/forest.dxg\n" + blankmap(6, 6), "is not a plain file name"},
+        {"nameless.txt", "graphics:\n" + blankmap(6, 6), "\"\" is not a plain file name"},
     };
     for (const auto& c : cases) {
         const std::string path = write(c.name, c.text);

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "game/core/cells.h"
+#include "game/core/loadlevel.h"
 #include "game/core/textmap.h"
+#include "shared/dirlookup.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ LevelsFile compilemaps(const std::vector<std::string>& paths) {
         LevelRecord& level = file.levels.back();
         loadtextmap(path, level);
         checkeditorsize(level, path);
+        // The game opens the set beside itself and refuses any other name when the level is
+        // played; the compiler refuses it now.
+        if (!isbarefilename(level.graphicsfile))
+            throw std::runtime_error(path + ": the graphics file name \"" +
+                                     printable(level.graphicsfile) + "\" is not a plain file name");
     }
     file.header.levelcount = int32_t(file.levels.size());
     return file;
@@ -84,11 +92,8 @@ std::string printlevel(const LevelRecord& level, std::vector<std::string>& warni
     if (level.width < 1 || level.width > kMaxLevelSide || level.height < 1 || level.height > kMaxLevelSide)
         throw std::runtime_error("the level is " + std::to_string(level.width) + " by " +
                                  std::to_string(level.height) + " cells; a text map holds 1 to 99");
-    const int32_t startcol = (level.startx - kCellPixels / 2) / kCellPixels;
-    const int32_t startrow = (level.starty - kCellPixels / 2) / kCellPixels;
-    if (level.startx != startcol * kCellPixels + kCellPixels / 2 ||
-        level.starty != startrow * kCellPixels + kCellPixels / 2 || startcol < 1 ||
-        startcol > level.width || startrow < 1 || startrow > level.height)
+    int32_t startcol = 0, startrow = 0;
+    if (!startcell(level, startcol, startrow))
         throw std::runtime_error("the start position (" + std::to_string(level.startx) + ", " +
                                  std::to_string(level.starty) +
                                  ") is not the centre of a cell inside the level");

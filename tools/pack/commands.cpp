@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A manifest line per item, each well under 1 KB.
+constexpr uint64_t kMaxManifestBytes = uint64_t(dxg::kMaxItems) * 1024;
+
 // A file name for an extracted payload: the index keeps names unique, the item's name keeps
 // them readable.
 std::string payloadfilename(size_t index, const dxg::Item& item) {
@@ -77,7 +80,7 @@ void extractcommand(const std::string& dxgpath, const std::string& dir) {
 
 size_t packcommand(const std::string& dir, const std::string& outpath) {
     std::string manifestpath = (fs::path(dir) / "manifest.txt").string();
-    std::vector<uint8_t> text = readwholefile(manifestpath);
+    std::vector<uint8_t> text = readwholefile(manifestpath, kMaxManifestBytes);
     std::vector<ManifestEntry> entries = parsemanifest(
         std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), manifestpath);
     dxg::List list;
@@ -85,7 +88,7 @@ size_t packcommand(const std::string& dir, const std::string& outpath) {
         std::string where = manifestpath + ":" + std::to_string(entry.line);
         std::string payloadpath = (fs::path(dir) / entry.file).string();
         try {
-            entry.item.payload = readwholefile(payloadpath);
+            entry.item.payload = readwholefile(payloadpath, dxg::kMaxPayload);
         } catch (const FileError& e) {
             throw FileError(where + ": " + e.what());
         }
