@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "shared/filebytes.h"
@@ -74,8 +75,8 @@ SupaplexLevels parsesupaplexlevels(std::span<const uint8_t> file, std::string_vi
 }
 
 SupaplexLevels readsupaplexlevels(const std::string& path) {
-    // Only the records are read: a longer file's tail is never needed.
-    FilePart part = readfilepart(path, 0, kSupaplexFileBytes);
+    // Only the records are read: a longer file's tail is never needed, whatever its size.
+    FilePart part = readfilepart(path, 0, kSupaplexFileBytes, std::numeric_limits<uint64_t>::max());
     return parsesupaplexlevels(part.bytes, std::filesystem::path(path).filename().string());
 }
 
