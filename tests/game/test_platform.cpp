@@ -274,6 +274,14 @@ void pushkey(Uint32 type, SDL_Scancode sc, SDL_Keycode code, Uint16 mod) {
     e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
 }
+void pushrepeat(SDL_Scancode sc, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = code;
+    e.key.repeat = 1;
+    SDL_PushEvent(&e);
+}
 void pushtext(const char* utf8) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
@@ -324,6 +332,29 @@ TEST(Events, KeysByPositionTypedTextAsLatin1) {
     EXPECT_EQ(ev[4].ch, 8);
     EXPECT_EQ(ev[5].key, vk::Ctrl);
     EXPECT_TRUE(ev[5].ctrl);
+}
+
+TEST(Events, AutoRepeatIsMarkedAndOnlyBackspaceTypesAgain) {
+    PlatformSystem system(true);
+    EventPump pump;
+    drain(pump);
+    pushkey(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN, 0);
+    pushrepeat(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    pushrepeat(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    pushrepeat(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    pushrepeat(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    auto ev = drain(pump);
+    ASSERT_EQ(ev.size(), 6u);
+    EXPECT_FALSE(ev[0].repeat);
+    EXPECT_EQ(ev[1].key, vk::Down);
+    EXPECT_TRUE(ev[1].repeat);
+    EXPECT_EQ(ev[2].key, vk::Enter);
+    EXPECT_TRUE(ev[2].repeat);
+    EXPECT_EQ(ev[3].key, vk::Esc);
+    EXPECT_EQ(ev[4].key, vk::Backspace);
+    EXPECT_TRUE(ev[4].repeat);
+    EXPECT_EQ(ev[5].type, InputEventType::Char);
+    EXPECT_EQ(ev[5].ch, 8);
 }
 
 TEST(Events, MusicEndNoticeArrivesWithItsGeneration) {

@@ -225,15 +225,18 @@ struct Harness {
     }
     Game& game() { return *app->game; }
     ShellState& shell() { return app->shell; }
-    void key(int32_t code, KeyShift shift = {}) {
+    void key(int32_t code, KeyShift shift = {}, bool repeat = false) {
         InputEvent e;
         e.type = InputEventType::KeyDown;
         e.key = code;
+        e.repeat = repeat;
         e.alt = shift.alt;
         e.ctrl = shift.ctrl;
         e.shift = shift.shift;
         dispatch(*app, e);
     }
+    // A key-down sent again by the system's auto-repeat while the key is held.
+    void keyrepeat(int32_t code) { key(code, {}, true); }
     void keyup(int32_t code, KeyShift shift = {}) {
         InputEvent e;
         e.type = InputEventType::KeyUp;
