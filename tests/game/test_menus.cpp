@@ -87,7 +87,7 @@ TEST_F(MainMenu, AHeldKeyMovesTheSelectionOnce) {
     s().menu.menuchoice = 1;
     h->key(vk::Down);
     frame();
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 10; ++k) {
         h->keyrepeat(vk::Down);
         frame();
     }

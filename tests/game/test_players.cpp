@@ -295,9 +295,9 @@ TEST_F(Players, TypingANameLeavesTheLevelsAndButtonsAlone) {
     names({"Ann"});
     r().levelreached[1] = 5;
     g().play.levelnumber = 3;
-    moveto(kOkX, kButtonsY); // a Space that clicked would play
     clickframe(kFieldX, kFieldY);
     ASSERT_TRUE(p().typing);
+    moveto(kOkX, kButtonsY); // a Space that clicked would play
     const std::pair<int32_t, char> keys[] = {
         {74, 'j'}, {74, 'j'}, {75, 'k'}, {vk::Space, ' '},
         {90, 'z'}, {76, 'L'}, {72, 'h'}, {vk::Digit0 + 7, '7'}};
@@ -306,6 +306,7 @@ TEST_F(Players, TypingANameLeavesTheLevelsAndButtonsAlone) {
         h->type(std::string(1, ch));
         frame();
         h->keyup(key);
+        frame();
     }
     EXPECT_EQ(p().typedname, "jjk zLh7");
     EXPECT_EQ(g().play.levelnumber, 3);
