@@ -471,6 +471,26 @@ TEST_F(Players, ArrowsAndKeysChooseThePlayerAndItsCharacter) {
     EXPECT_EQ(started("click"), 4);
 }
 
+TEST_F(Players, ListTextsStayInsideTheListBand) {
+    const std::string longname(60, 'W');
+    names({"Ann", longname.c_str()});
+    r().currentplayer = 2; // the placeholder below, the long name in the middle
+    frame();
+    const int left = static_cast<int>(p().namepanelx);
+    ASSERT_GT(namewidth(kNoName), 186);
+    auto listpixels = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 277; y < 350; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t c = app().dxdraw.pixel(x, y);
+                n += c == colour::yellow || c == colour::lime;
+            }
+        return n;
+    };
+    EXPECT_GT(listpixels(left + 77, left + 263), 0);
+    EXPECT_EQ(listpixels(left + 263, 360), 0); // the level list starts at 371
+}
+
 TEST(PlayersLevelLines, ColoursFollowTheLevelReachedAndCheatModeHasNoRed) {
     struct Case {
         bool cheat;
