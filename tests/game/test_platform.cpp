@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <vector>
 
@@ -369,6 +371,44 @@ TEST(Events, MusicEndNoticeArrivesWithItsGeneration) {
     ASSERT_EQ(ev.size(), 1u);
     EXPECT_EQ(ev[0].type, InputEventType::MusicEnded);
     EXPECT_EQ(ev[0].generation, 42u);
+}
+
+// Samples of the mixed output at the 16-bit limit, counted on the audio thread.
+void countclipped(void* counts, Uint8* stream, int len) {
+    auto* n = static_cast<std::atomic<int>*>(counts);
+    const auto* s = reinterpret_cast<const int16_t*>(stream);
+    for (int k = 0; k < len / 2; ++k)
+        if (s[k] == 32767 || s[k] == -32768) ++n[0];
+    n[1] += len / 2;
+}
+
+TEST(Sounds, AnEffectOverASongLeavesTheMixHeadroom) {
+    PlatformSystem system(true);
+    GameDir dir;
+    writefile(dir.file("loud.wav"), [] {
+        const auto b = tonewav(2000, 440, 0.95);
+        return std::string(b.begin(), b.end());
+    }());
+    dxg::List effects;
+    dxg::Item effect = waveitem("boom", 10);
+    effect.payload = tonewav(2000, 660, 0.95);
+    effects.add(effect);
+    effects.save(dir.file("loud.dxg"));
+
+    SoundPlayer sound;
+    sound.init();
+    sound.loadfromfile(dir.file("loud.dxg"));
+    MusicPlayer music;
+    music.open(dir.file("loud.wav"));
+    std::atomic<int> counts[2] = {0, 0}; // clipped, all
+    Mix_SetPostMix(countclipped, counts);
+    music.play();
+    ASSERT_TRUE(sound.play("boom"));
+    for (int k = 0; k < 100 && counts[1] < 44100; ++k)
+        SDL_Delay(10);
+    Mix_SetPostMix(nullptr, nullptr);
+    ASSERT_GE(counts[1], 44100) << "the output did not run";
+    EXPECT_EQ(counts[0], 0);
 }
 
 TEST(Sounds, SeveralCopiesAtOnceAndStopEveryCopy) {
