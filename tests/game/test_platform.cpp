@@ -411,6 +411,37 @@ TEST(Sounds, AnEffectOverASongLeavesTheMixHeadroom) {
     EXPECT_EQ(counts[0], 0);
 }
 
+// Samples of the mixed output that are not silent.
+void countsounding(void* counter, Uint8* stream, int len) {
+    const auto* s = reinterpret_cast<const int16_t*>(stream);
+    for (int k = 0; k < len / 2; ++k)
+        if (s[k] != 0) ++*static_cast<std::atomic<int>*>(counter);
+}
+
+TEST(MusicOutput, ASongFadesOutWhenItIsClosed) {
+    PlatformSystem system(true);
+    GameDir dir;
+    writefile(dir.file("loud.wav"), [] {
+        const auto b = tonewav(2000, 440, 0.9);
+        return std::string(b.begin(), b.end());
+    }());
+    MusicPlayer music;
+    music.open(dir.file("loud.wav"));
+    std::atomic<int> sounding{0};
+    Mix_SetPostMix(countsounding, &sounding);
+    music.play();
+    for (int k = 0; k < 100 && sounding < 20000; ++k)
+        SDL_Delay(10);
+    ASSERT_GE(sounding, 20000) << "the output did not run";
+    const int before = sounding;
+    music.close();
+    const int during = sounding - before;
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_FALSE(music.isopen());
+    // 44100 stereo frames a second: the song went on for about 0.3 s, fading, instead of a cut.
+    EXPECT_GE(during, 2 * 44100 * 2 / 10);
+}
+
 TEST(Sounds, SeveralCopiesAtOnceAndStopEveryCopy) {
     PlatformSystem system(true);
     GameDir dir;
