@@ -22,8 +22,7 @@ bool equalsnocase(std::string_view a, std::string_view b) {
 
 bool isbarefilename(std::string_view name) {
     return !name.empty() && name != "." &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos &&
-           name.find("..") == name.npos;
+           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos && name != "..";
 }
 
 std::optional<std::string> findfilenocase(const std::string& dir, const std::string& name) {

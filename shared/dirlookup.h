@@ -10,7 +10,8 @@
 // the directory cannot be read or when name is not a bare file name.
 std::optional<std::string> findfilenocase(const std::string& dir, const std::string& name);
 
-// True for a plain file name: not empty, not ".", no directory separators, no "..", no NUL.
+// True for a plain file name: not empty, not "." or "..", no directory separators, no NUL
+// ("my..set.dxg" is plain).
 bool isbarefilename(std::string_view name);
 
 // ASCII letters compared without regard to case; other bytes compared as they are.

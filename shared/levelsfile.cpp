@@ -112,9 +112,12 @@ void parselevelsdirectory(std::span<const uint8_t> file, std::string_view name, 
                           std::span<std::string, kMaxLevels + 1> levelnames) {
     BinaryReader in(file, name);
     Tlevels header = readheader(in);
+    // Only where each record starts and its name: a damaged record is reported when its level
+    // is read, and the other levels stay playable.
     for (int k = 1; k <= header.levelcount; ++k) {
         seektolevel(in, header, k, file.size(), 0);
-        levelnames[k] = readrecord(in, k).levelname;
+        in.readstring(levelword(k) + "'s graphics file name");
+        levelnames[k] = in.readstring(levelword(k) + "'s name");
     }
     levels = std::move(header);
 }

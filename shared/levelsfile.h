@@ -24,8 +24,8 @@ constexpr int64_t kMaxLevelsFileBytes =
 // damaged ("Quillnest.lev: level 3 ends past the end of the file"). Messages name the file by
 // its name without directory.
 
-// Game, start-up: the directory into levels and level k's name into levelnames[k]. Every used
-// level record is checked, so a damaged file is refused here rather than when it is played.
+// Game, start-up: the directory into levels and level k's name into levelnames[k]. The header,
+// the offsets and the names are checked; the rest of a record only when readlevel reads it.
 void readlevelsdirectory(const std::string& path, Tlevels& levels,
                          std::span<std::string, kMaxLevels + 1> levelnames);
 void parselevelsdirectory(std::span<const uint8_t> file, std::string_view name, Tlevels& levels,

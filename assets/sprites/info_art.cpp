@@ -212,8 +212,8 @@ QImage infopage(int number) {
             }
             const double textleft = left + 140;
             const QRectF box(textleft, y, right - textleft, 200);
-            p.setFont(sans(14));
-            const double need = p.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, line.text).height();
+            const double need =
+                textbounds(p, box, sans(14), line.text, Qt::AlignLeft | Qt::TextWordWrap).height();
             const double shift = std::max(2.0, (rows * 42.0 - need) / 2);
             const double h = paragraph(p, box.translated(0, shift), sans(14), line.text, kText);
             y += std::max(rows * 42.0, h + 4) + 10;

@@ -216,10 +216,20 @@ double textwidth(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+QRectF textbounds(const QPainter& p, const QRectF& r, const QFont& font, const QString& text,
+                  int flags) {
+    // The font's own metrics on the painter's device: the painter's measure reports an empty
+    // rectangle while its pen is off, and the lines that follow then land on each other.
+    const QRectF b = QFontMetricsF(font, p.device()).boundingRect(r, flags, text);
+    if (!text.isEmpty() && b.height() <= 0)
+        throw std::runtime_error("cannot measure the text \"" + text.left(40).toStdString() + "\"");
+    return b;
+}
+
 double paragraph(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
                  QColor colour, int align) {
     p.setFont(font);
-    QRectF used = p.boundingRect(r, align | Qt::TextWordWrap, text);
+    const QRectF used = textbounds(p, r, font, text, align | Qt::TextWordWrap);
     p.setPen(QColor(0, 0, 0, 150));
     p.drawText(r.translated(1, 1), align | Qt::TextWordWrap, text);
     p.setPen(colour);

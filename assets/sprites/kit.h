@@ -93,6 +93,10 @@ void shadowtext(QPainter& p, const QRectF& r, int flags, const QString& text, QC
 void fancytext(QPainter& p, const QPointF& baseline, const QFont& font, const QString& text,
                QColor top, QColor bottom, QColor outline, double outlinewidth);
 double textwidth(const QFont& font, const QString& text);
+// The rectangle `text` takes laid out in r with flags, measured for the painter's device whatever
+// its pen; throws when non-empty text measures nothing.
+QRectF textbounds(const QPainter& p, const QRectF& r, const QFont& font, const QString& text,
+                  int flags);
 // Wraps `text` into the width and draws it; returns the height used.
 double paragraph(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
                  QColor colour, int align = Qt::AlignLeft);

@@ -25,6 +25,7 @@ void acquireaudio() {
         throw std::runtime_error("cannot open the audio output: " + reason);
     }
     Mix_AllocateChannels(16);
+    Mix_VolumeMusic(kMusicVolume);
     users = 1;
 }
 

@@ -7,3 +7,8 @@
 void acquireaudio();
 void releaseaudio();
 bool audioopen();
+
+// Levels out of MIX_MAX_VOLUME (128) that leave the mix headroom: music sits under the effects,
+// and a song and an effect at full scale together stay below the 16-bit limit.
+constexpr int kMusicVolume = 40;
+constexpr int kEffectVolume = 80;

@@ -300,16 +300,18 @@ bool EventPump::poll(InputEvent& out, const Display* display) {
             k.alt = (mod & KMOD_ALT) != 0;
             k.ctrl = (mod & KMOD_CTRL) != 0;
             k.shift = (mod & KMOD_SHIFT) != 0;
+            k.repeat = e.type == SDL_KEYDOWN && e.key.repeat != 0;
             // The modifier's own event must say whether it is now held.
             if (code == vk::Ctrl) k.ctrl = e.type == SDL_KEYDOWN;
             if (code == vk::Alt) k.alt = e.type == SDL_KEYDOWN;
             if (code == vk::Shift) k.shift = e.type == SDL_KEYDOWN;
             d.push(k);
-            // Keys that type a control character, which text input does not report.
+            // Keys that type a control character, which text input does not report. Only
+            // Backspace types again while held: a held Enter or Esc must act once.
             if (e.type == SDL_KEYDOWN && !k.ctrl) {
-                if (code == vk::Enter && !k.alt) d.character(13);
+                if (code == vk::Enter && !k.alt && !k.repeat) d.character(13);
                 if (code == vk::Backspace) d.character(8);
-                if (code == vk::Esc) d.character(27);
+                if (code == vk::Esc && !k.repeat) d.character(27);
             }
             break;
         }

@@ -38,7 +38,7 @@ enum class InputStateId : uint8_t { Up, Down, Left, Right, Button1 };
 
 enum class InputEventType : uint8_t {
     None,
-    KeyDown,    // key, alt, ctrl, shift; repeated while held
+    KeyDown,    // key, alt, ctrl, shift, repeat; repeated while held
     KeyUp,      // key, alt, ctrl, shift
     Char,       // ch: a typed 8-bit Latin-1 character (also 8, 13 and 27 for Backspace, Enter, Esc)
     StateDown,  // state: a controller direction pressed
@@ -56,6 +56,7 @@ struct InputEvent {
     InputEventType type = InputEventType::None;
     int32_t key = 0;
     bool alt = false, ctrl = false, shift = false;
+    bool repeat = false; // a key-down sent again by the system's auto-repeat
     uint8_t ch = 0;
     InputStateId state = InputStateId::Up;
     int32_t x = 0, y = 0;

@@ -75,6 +75,15 @@ void MusicPlayer::stop() {
 }
 
 void MusicPlayer::close() {
+    armed = false;
+    // A song that is sounding fades out instead of being cut; the caller waits for it, as the
+    // song must be silent before it is freed or replaced.
+    if (data_->acquired && data_->music && Mix_PlayingMusic() &&
+        Mix_FadeOutMusic(kFadeOutMs) != 0) {
+        const Uint64 end = SDL_GetTicks64() + kFadeOutMs + 50;
+        while (Mix_PlayingMusic() && SDL_GetTicks64() < end)
+            SDL_Delay(5);
+    }
     stop();
     if (data_->music) {
         Mix_FreeMusic(data_->music);

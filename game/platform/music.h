@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+constexpr int kFadeOutMs = 300;
+
 class MusicPlayer {
   public:
     MusicPlayer();
@@ -18,6 +20,7 @@ class MusicPlayer {
     // Throws std::runtime_error when nothing is open or the output refuses.
     void play();
     void stop();
+    // Closes the song; one that is sounding first fades out over kFadeOutMs (the call waits).
     void close();
     bool isopen() const;
     bool playing() const;

@@ -65,6 +65,7 @@ void SoundPlayer::loadfromfile(const std::string& path) {
             if (!chunk)
                 throw std::runtime_error(path + ", wave \"" + d.name +
                                          "\": cannot decode it: " + Mix_GetError());
+            Mix_VolumeChunk(chunk, kEffectVolume);
             waves.push_back(Wave{d.name, chunk});
         }
     } catch (...) {

@@ -150,12 +150,14 @@ void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int
     SDL_SetSurfaceBlendMode(s, oldmode);
 }
 
-void Surface::drawtext(int x, int y, std::string_view latin1, const TextStyle& style) {
+void Surface::drawtext(int x, int y, std::string_view latin1, const TextStyle& style,
+                       int clipwidth) {
     if (!toutf8(latin1, data_->utf8)) return;
     SDL_Surface* text = data_->renderedtext(style);
     if (!text) return;
-    SDL_Rect dst{x, y, text->w, text->h};
-    SDL_BlitSurface(text, nullptr, data_->back, &dst);
+    SDL_Rect src{0, 0, clipwidth >= 0 && clipwidth < text->w ? clipwidth : text->w, text->h};
+    SDL_Rect dst{x, y, src.w, src.h};
+    SDL_BlitSurface(text, &src, data_->back, &dst);
 }
 
 int Surface::textwidth(std::string_view latin1, const TextStyle& style) const {

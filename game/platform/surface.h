@@ -32,8 +32,9 @@ public:
     // The same, blended with opacity 0..255 and stretched to w x h.
     void drawstretchalpha(const ImageList& list, int item, int pattern, int x, int y, int w, int h,
                           int opacity);
-    // Text in 8-bit Latin-1 on a clear background.
-    void drawtext(int x, int y, std::string_view latin1, const TextStyle& style);
+    // Text in 8-bit Latin-1 on a clear background; with clipwidth >= 0 only its first clipwidth
+    // pixels are drawn.
+    void drawtext(int x, int y, std::string_view latin1, const TextStyle& style, int clipwidth = -1);
     int textwidth(std::string_view latin1, const TextStyle& style) const;
 
     uint32_t pixel(int x, int y) const; // 0xRRGGBB of the stored RGB565 pixel

@@ -80,18 +80,22 @@ void tilepass(Game& g, Surface& s, const ImageList& patratele, int32_t layer, in
         }
 }
 
-void drawmargins(Surface& s, const ImageList& perslist, int32_t width, int32_t height) {
+// The 160-pixel margins of a level that does not fill the view, just outside its ring, which
+// starts at the view offset (cx, cy).
+void drawmargins(Surface& s, const ImageList& perslist, int32_t width, int32_t height, int cx,
+                 int cy) {
+    constexpr int kMargin = 160;
     const int item = perslist.find("fondlm");
     if (item < 0) return;
     if (height < 10)
         for (int x : {0, 160, 320, 480}) {
-            drawitem(s, perslist, item, 0, x, 40 - 20 * height);
-            drawitem(s, perslist, item, 0, x, 280 + 20 * height);
+            drawitem(s, perslist, item, 0, x, cy - kMargin);
+            drawitem(s, perslist, item, 0, x, cy + kCell * (height + 2));
         }
     if (width < 14)
         for (int y : {0, 160, 320}) {
-            drawitem(s, perslist, item, 0, 120 - 20 * width, y);
-            drawitem(s, perslist, item, 0, 360 + 20 * width, y);
+            drawitem(s, perslist, item, 0, cx - kMargin, y);
+            drawitem(s, perslist, item, 0, cx + kCell * (width + 2), y);
         }
 }
 
@@ -182,11 +186,10 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
         drawitem(s, patratele, cell::BombPickup, 0, ex + kCell * p.bomblist[k].column,
                  ey + kCell * p.bomblist[k].row);
 
-    drawmargins(s, perslist, level.width, level.height);
-
     const ViewOffset view = viewoffset(level.width, level.height, p.pixelx, p.pixely);
     const int cx = screenpos(view.x);
     const int cy = screenpos(view.y);
+    drawmargins(s, perslist, level.width, level.height, cx, cy);
     const int32_t lastrow = level.height + 1 < kGridSize ? level.height + 1 : kGridSize - 1;
     const int32_t lastcol = level.width + 1 < kGridSize ? level.width + 1 : kGridSize - 1;
     tilepass(g, s, patratele, layer::Pass1, 0, lastrow, lastcol, cx, cy, elapsed);

@@ -86,8 +86,12 @@ bool playsong(App& app, int32_t n) {
 }
 
 void stopmusic(App& app) {
+    // The song's fade-out takes a moment that the game must not count as played time.
+    const bool timerwason = app.DXTimer.enabled();
+    settimer(app, false);
     app.mediap.close();
     app.shell.musicopen = false;
+    settimer(app, timerwason);
 }
 
 void mediapNotify(App& app, uint32_t generation) {

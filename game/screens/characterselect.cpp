@@ -1,4 +1,5 @@
-// The character selection (screen 11): two pictures slide in, a click chooses, Esc goes back.
+// The character selection (screen 11): two pictures slide in, a click or the keys choose, Esc goes
+// back.
 #include <algorithm>
 
 #include "game/screens/app.h"
@@ -55,6 +56,45 @@ void choose(App& app, int32_t x, int32_t y) {
     if (c.selection > 0) playsound(app, "click");
 }
 
+// Choosing by keys: the highlighted picture's character.
+void choosehighlighted(App& app) {
+    Game& g = *app.game;
+    CharacterScreenState& c = app.shell.character;
+    c.selection = 2;
+    g.config.ballcharacter = c.highlight == 1;
+    const int32_t player = std::clamp(g.players.currentplayer, 1, kMaxPlayers);
+    g.players.playercharacter[static_cast<size_t>(player)] = g.config.ballcharacter ? 1 : 0;
+    playsound(app, "click");
+}
+
+// Left and up point at the left picture, right and down at the right one; each press once.
+void movehighlight(App& app) {
+    InputState& in = app.game->input;
+    CharacterScreenState& c = app.shell.character;
+    if (c.highlight == 0) c.highlight = app.game->config.ballcharacter ? 1 : 2;
+    if (in.left || in.up) c.highlight = 1;
+    if (in.right || in.down) c.highlight = 2;
+    in.left = in.up = in.right = in.down = false;
+}
+
+// A frame around the highlighted picture, where it is drawn now.
+void drawhighlight(App& app) {
+    constexpr uint32_t kFrame = colour::yellow;
+    constexpr int kThick = 3;
+    const CharacterScreenState& c = app.shell.character;
+    const int item = app.meniulist.find(c.highlight == 1 ? "ballmeniu" : "qnmeniu");
+    if (item < 0) return;
+    const int x = (c.highlight == 1 ? c.leftpicturex : c.rightpicturex) - kThick - 1;
+    const int y = 200 - kThick - 1;
+    const int w = app.meniulist.patternwidth(item) + 2 * (kThick + 1);
+    const int h = app.meniulist.patternheight(item) + 2 * (kThick + 1);
+    Surface& s = app.dxdraw;
+    s.fillrect(x, y, w, kThick, kFrame);
+    s.fillrect(x, y + h - kThick, w, kThick, kFrame);
+    s.fillrect(x, y, kThick, h, kFrame);
+    s.fillrect(x + w - kThick, y, kThick, h, kFrame);
+}
+
 // Back to the level in progress when the screen was opened from play; else on to screen n.
 void leave(App& app, int32_t n, bool reset) {
     InputState& in = app.game->input;
@@ -100,12 +140,17 @@ void characterscreen(App& app, int32_t dt) {
     drawmenupicture(app, "ballmeniu", c.leftpicturex, 200);
     drawmenupicture(app, "qnmeniu", c.rightpicturex, 200);
     drawmenupicture(app, "selectyourcharacter", 120, c.titley);
+    movehighlight(app);
+    drawhighlight(app);
 
     in.clicked = in.button1;
     in.button1 = false;
     if (in.escrequest && c.leftin) c.selection = 1;
     in.escrequest = false;
-    if (in.clicked) choose(app, in.mousex, in.mousey);
+    if (in.clicked && app.shell.input.buttonbykey)
+        choosehighlighted(app);
+    else if (in.clicked)
+        choose(app, in.mousex, in.mousey);
     if (c.selection > 0) slideout(app, dt);
     drawpointer(app);
 }

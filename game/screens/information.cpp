@@ -28,6 +28,10 @@ void informationscreen(App& app, int32_t) {
     in.clicked = in.button1;
     in.button1 = false;
     m.pagebutton = pagearrow(in.clicked, in.mousex, in.mousey);
+    // The arrow keys turn the pages as Page Up and Page Down do, once per press.
+    if (in.up || in.left) in.pageup = true;
+    if (in.down || in.right) in.pagedown = true;
+    in.up = in.left = in.down = in.right = false;
     if (in.pageup || m.pagebutton == 1) {
         m.infopage -= 1;
         in.pageup = false;

@@ -60,6 +60,18 @@ bool stateofkey(int32_t key, InputStateId& s) {
     }
 }
 
+// Keys that type into a name: letters, digits (also the keypad's) and Space.
+bool typeskey(int32_t key) {
+    return (key >= vk::LetterA && key <= vk::LetterA + 25) ||
+           (key >= vk::Digit0 && key <= vk::Digit0 + 9) ||
+           (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) || key == vk::Space;
+}
+
+// The letters that move the player; during a level they do nothing else.
+bool movementletter(char c) {
+    return c == 'h' || c == 'j' || c == 'k' || c == 'l';
+}
+
 char lower(uint8_t ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch);
 }
@@ -133,15 +145,21 @@ void FormKeyDown(App& app, int32_t key, KeyShift shift) {
     InputState& in = app.game->input;
     ShellInput& sh = app.shell.input;
     const bool editing = editingname(app);
+    // While a name is typed its letters, digits and spaces go into the name only.
+    const bool typed = editing && typeskey(key);
     InputStateId s;
-    if (stateofkey(key, s)) inputstatedown(app, s);
+    if (!typed && stateofkey(key, s)) {
+        inputstatedown(app, s);
+        if (s == InputStateId::Button1) sh.buttonbykey = true;
+    }
 
     if (key == vk::Esc) in.escrequest = true;
     if (key == vk::Enter && !shift.alt && !editing) {
         in.button1 = true;
         in.enterrequest = true;
+        sh.buttonbykey = true;
     }
-    if (key == vk::Space) in.snapkey = true;
+    if (key == vk::Space && !typed) in.snapkey = true;
     if (shift.ctrl) in.bombkey = true;
     if (key == vk::PageUp) in.pageup = true;
     if (key == vk::PageDown) in.pagedown = true;
@@ -175,15 +193,19 @@ void FormKeyPress(App& app, uint8_t ch) {
     const bool editing = editingname(app);
 
     sh.lastkey = ch;
-    if (!editing && ch == static_cast<uint8_t>(kCheatCode[0]) && !g.shell.cheatmode)
+    if (editing) return; // the name takes every character
+
+    const char c = lower(ch);
+    // During a level the cheat entry would swallow the hotkeys until the next "l" (a move).
+    const bool play = g.shell.screen == screen::Play;
+    if (play && movementletter(c)) return;
+    if (!play && ch == static_cast<uint8_t>(kCheatCode[0]) && !g.shell.cheatmode)
         sh.cheatentry = !sh.cheatentry;
-    if (sh.cheatentry) {
+    if (sh.cheatentry && !play) {
         cheatcharacter(app, ch);
         return;
     }
-    if (editing) return;
 
-    const char c = lower(ch);
     if (c == 'r') g.shell.showfps = !g.shell.showfps;
     if (c == 'c' && g.shell.screen == screen::Play) g.input.characterrequest = true;
     if (c == 'p') g.play.paused = !g.play.paused;
@@ -207,7 +229,7 @@ void FormKeyPress(App& app, uint8_t ch) {
         sh.editdeleterequest = true;
         sh.editdeletekind = 2;
     }
-    if (c == 'k') {
+    if (c == 'k' && g.shell.cheatmode) {
         const int32_t p = std::clamp(g.players.currentplayer, 1, kMaxPlayers);
         const int32_t count = g.play.levels.levelcount;
         int32_t& reached = g.players.levelreached[static_cast<size_t>(p)];
@@ -231,6 +253,7 @@ void FormKeyPress(App& app, uint8_t ch) {
 
 void DXDrawMouseDown(App& app, int32_t, int32_t) {
     app.game->input.button1 = true;
+    app.shell.input.buttonbykey = false;
     app.shell.input.mouseheld = true;
     app.shell.players.mouserepeat = 0;
 }

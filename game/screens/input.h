@@ -25,5 +25,6 @@ void inputstatedown(App& app, InputStateId state);
 void inputstateup(App& app, InputStateId state);
 // The held states and keys let go at once (the window lost the keyboard).
 void releaseheldinput(App& app);
-// True when the players screen is editing a name: typed commands, Enter and F1 are ignored.
+// True when the players screen is editing a name: typed commands, Enter and F1 are ignored, and
+// the letter, digit and Space keys set no input state.
 bool editingname(const App& app);

@@ -24,6 +24,10 @@ void playersnames(App& app);             // edit and delete, name field, add but
 void playerstyping(App& app, int32_t dt, int left);
 // Stores the typed name: a new entry after the last one in use, or the entry being edited.
 void storetypedname(App& app);
+// Leaving the screen ends the typing: a name typed so far is kept as the add button keeps it.
+void endtyping(App& app);
+// A newly current player starts on a level they may play: the chosen level is lowered to theirs.
+void fitlevelnumber(Game& g);
 // Deletes entry `currentplayer`: the entries after it move down one place.
 void deleteplayer(Game& g);
 

@@ -45,6 +45,7 @@ void bottombuttons(App& app) {
     const bool inside = x > 250 && x < 391 && y > 419 && y < 443;
     if (inside && in.clicked && !p.leaving) {
         p.leaving = true;
+        if (x < 310 || x > 330) endtyping(app);
         if (x < 310) {
             p.playerschoice = 1;
         } else if (x > 330) {
@@ -93,6 +94,7 @@ void choosepeople(App& app) {
     PlayersScreenState& p = app.shell.players;
     ShellInput& sh = app.shell.input;
     int32_t& current = g.players.currentplayer;
+    const int32_t before = current;
     if (sh.previousplayerrequest) {
         current -= 1;
         playsound(app, "click");
@@ -111,6 +113,7 @@ void choosepeople(App& app) {
         p.playerarrowclick = false;
     }
     current = std::clamp(current, 1, kMaxPlayers);
+    if (current != before) fitlevelnumber(g);
     g.config.ballcharacter = g.players.playercharacter[static_cast<size_t>(current)] != 0;
 }
 

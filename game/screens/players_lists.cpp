@@ -8,6 +8,7 @@
 namespace {
 constexpr int kAbove = 279, kMiddle = 305, kBelow = 331; // level lines
 constexpr int kPlayerAbove = 277, kPlayerMiddle = 303, kPlayerBelow = 329;
+constexpr int kPlayerTextWidth = 186; // from the names' x to the right end of the list's band
 
 uint32_t playable(bool yes, uint32_t colour) {
     return yes ? colour : colour::red;
@@ -52,7 +53,7 @@ void drawlists(App& app, int left, int right) {
     for (int k = 0; k < players.count; ++k) {
         const ListLine& l = players.lines[static_cast<size_t>(k)];
         app.dxdraw.drawtext(left + 77, l.y, g.players.playernames[static_cast<size_t>(l.number)],
-                            menutext(l.colour));
+                            menutext(l.colour), kPlayerTextWidth);
     }
     const ListLines levels = levellines(g);
     char text[300];

@@ -111,8 +111,26 @@ void deleteplayer(Game& g) {
     r.playercount -= 1;
     if (r.playercount == 0) return;
     r.currentplayer = std::min(r.currentplayer, r.playercount);
+    fitlevelnumber(g);
+}
+
+void fitlevelnumber(Game& g) {
+    const PlayerRecords& r = g.players;
+    if (r.currentplayer < 1 || r.currentplayer > r.playercount)
+        return; // a free entry plays nothing
     g.play.levelnumber =
         std::min(g.play.levelnumber, r.levelreached[static_cast<size_t>(r.currentplayer)]);
+}
+
+void endtyping(App& app) {
+    PlayersScreenState& p = app.shell.players;
+    if (!p.typing) return;
+    app.shell.input.lastkey = kNoKey;
+    if (p.typedname.empty()) {
+        p.typing = false;
+        return;
+    }
+    storetypedname(app);
 }
 
 void storetypedname(App& app) {
@@ -131,6 +149,7 @@ void storetypedname(App& app) {
         r.playercount += 1;
         r.currentplayer = r.playercount;
         r.playernames[static_cast<size_t>(r.currentplayer)] = p.typedname;
+        fitlevelnumber(g);
     }
     p.typing = false;
     p.typedname.clear();

@@ -55,4 +55,5 @@ struct CharacterScreenState {
     bool leftin = false, rightin = false, titlein = false;
     bool leftout = true, rightout = true, titleout = true;
     int32_t selection = 0; // 0 nothing chosen, 1 back, 2 a character chosen
+    int32_t highlight = 0; // the picture the keys choose: 1 left ("ball"), 2 right; 0 not yet set
 };

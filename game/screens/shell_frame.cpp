@@ -34,6 +34,9 @@ void dispatch(App& app, const InputEvent& e) {
     const KeyShift shift{e.alt, e.ctrl, e.shift};
     switch (e.type) {
     case InputEventType::KeyDown:
+        // A held key went down once: a screen that took its state or request must not get it
+        // back. Typed characters repeat through their own events.
+        if (e.repeat) break;
         if (e.key == vk::F12) {
             try {
                 std::printf("Screenshot saved: %s\n",

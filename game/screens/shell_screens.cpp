@@ -57,6 +57,10 @@ void setscreen(App& app, int32_t n) {
         case screen::Play:
             app.shell.levelinprogress = true;
             break;
+        case screen::Character:
+            // A Space still held from the level is no choice made on this screen.
+            g.input.button1 = false;
+            break;
         case screen::LevelEnd:
             app.shell.levelinprogress = false;
             break;
@@ -97,6 +101,7 @@ void resetgame(App& app) {
     c.leftin = c.rightin = c.titlein = false;
     c.leftout = c.rightout = c.titleout = true;
     c.selection = 0;
+    c.highlight = 0;
 
     g.input.clicked = false;
     g.input.enterrequest = false;

@@ -43,6 +43,7 @@ struct ShellInput {
     int32_t lastkey = kNoKey; // the last typed character (0..255), kNoKey once consumed
     bool mousemoved = false;
     bool mouseheld = false;
+    bool buttonbykey = false; // button 1 was last added by a key (Z, Space, Enter), not the mouse
     bool cheatentry = false;
     std::array<char, kCheatLength> cheatbuffer{}; // its last cheatlength characters
     int32_t cheatlength = 0;

@@ -343,6 +343,24 @@ TEST_F(SpriteLists, PicturesStayClearWhereOthersShowThrough) {
     }
 }
 
+// The hints page marks each paragraph with a gold dot left of its first line (x 32): a paragraph
+// measured too short puts the next one over it, and the dots then come closer than a line.
+TEST_F(SpriteLists, HintParagraphsFollowEachOtherWithoutOverlapping) {
+    const Pixels px = decode(item("meniu.dxg", "c6"));
+    std::vector<int> dots; // first row of each dot
+    bool inside = false;
+    for (int y = 70; y < 400; ++y) {
+        const uint32_t c = px.at(32, y);
+        const bool gold = px.alpha(32, y) > 128 && ((c >> 16) & 0xFF) > 200 &&
+                          ((c >> 8) & 0xFF) > 150 && (c & 0xFF) < 160;
+        if (gold && !inside) dots.push_back(y);
+        inside = gold;
+    }
+    ASSERT_EQ(dots.size(), 5u);
+    for (size_t k = 1; k < dots.size(); ++k)
+        EXPECT_GE(dots[k] - dots[k - 1], 24) << "paragraph " << k + 1;
+}
+
 TEST_F(SpriteLists, MessageStripIsLightUnderMaroonText) {
     const Pixels strip = decode(item("quillnest.dxg", "mesajfond"));
     for (int x : {60, 250, 440}) {

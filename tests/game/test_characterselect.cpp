@@ -61,6 +61,50 @@ TEST_F(CharacterSelection, OnlyThePointerCountsNotWhereThePicturesAreDrawn) {
     }
 }
 
+TEST_F(CharacterSelection, KeysMoveAHighlightAndChooseIt) {
+    struct Case {
+        bool ballbefore;
+        std::vector<int32_t> moves;
+        int32_t choose;
+        bool ball;
+    };
+    const Case cases[] = {
+        {true, {}, vk::Enter, true},          {false, {}, vk::Space, false},
+        {true, {vk::Right}, 90, false},       {false, {vk::Left}, vk::Enter, true},
+        {true, {76}, vk::Space, false},       {false, {72, vk::Right, vk::Left}, 90, true},
+        {true, {vk::Down}, vk::Enter, false}, {false, {vk::Up}, vk::Enter, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k.moves) + " " + std::to_string(k.choose));
+        restart();
+        g().config.ballcharacter = k.ballbefore;
+        moveto(kBetweenX, kPictureY); // the pointer, between the pictures, chooses nothing
+        go(screen::Character);
+        frames(40, 10);
+        for (int32_t key : k.moves)
+            tap(key);
+        tap(k.choose);
+        EXPECT_EQ(c().selection, 2);
+        EXPECT_EQ(g().config.ballcharacter, k.ball);
+        EXPECT_EQ(g().players.playercharacter[1], k.ball ? 1 : 0);
+        EXPECT_EQ(started("click"), 1);
+        EXPECT_EQ(leave(), screen::LoadLevel);
+    }
+}
+
+TEST_F(CharacterSelection, AKeyStillHeldFromTheLevelChoosesNothing) {
+    go(screen::LoadLevel);
+    frame();
+    ASSERT_EQ(screen(), screen::Play);
+    h->key(vk::Space); // snapping
+    h->type("c");
+    frame();
+    ASSERT_EQ(screen(), screen::Character);
+    frames(40, 10);
+    EXPECT_EQ(c().selection, 0);
+    h->keyup(vk::Space);
+}
+
 TEST_F(CharacterSelection, EscCountsOnlyOnceTheLeftPictureIsInPlace) {
     go(screen::Character);
     frame(100);

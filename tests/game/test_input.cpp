@@ -94,6 +94,7 @@ TEST_F(Input, SkipKeyNeverPassesTheLevelCount) {
         int32_t reached, levelnumber;
         int32_t reachedafter, levelnumberafter;
     };
+    g().shell.cheatmode = true;
     // Three levels in the file.
     const Case cases[] = {{1, 2, 2, 3}, {1, 1, 2, 1}, {2, 3, 3, 3}, {3, 3, 3, 3}, {3, 1, 3, 1}};
     for (const Case& c : cases) {
@@ -103,6 +104,67 @@ TEST_F(Input, SkipKeyNeverPassesTheLevelCount) {
         h->type("k");
         EXPECT_EQ(g().players.levelreached[4], c.reachedafter) << c.reached << " " << c.levelnumber;
         EXPECT_EQ(g().play.levelnumber, c.levelnumberafter) << c.reached << " " << c.levelnumber;
+    }
+}
+
+TEST_F(Input, SkipKeyActsOnlyInCheatModeAndNeverDuringALevel) {
+    g().players.currentplayer = 1;
+    g().players.levelreached[1] = 1;
+    g().play.levelnumber = 2;
+    for (int32_t n : {screen::Players, screen::Play}) {
+        setscreen(*h->app, n);
+        h->type("kK");
+        EXPECT_EQ(g().players.levelreached[1], 1) << "screen " << n;
+        EXPECT_EQ(g().play.levelnumber, 2) << "screen " << n;
+    }
+    g().shell.cheatmode = true;
+    h->type("k"); // still on the play screen: K walks up
+    EXPECT_EQ(g().players.levelreached[1], 1);
+    setscreen(*h->app, screen::Players);
+    h->type("k");
+    EXPECT_EQ(g().players.levelreached[1], 2);
+    EXPECT_EQ(g().play.levelnumber, 3);
+}
+
+TEST_F(Input, MovementLettersDuringALevelNeverStartTheCheatEntry) {
+    setscreen(*h->app, screen::Play);
+    for (const char* walk : {"l", "L", "hjkl", "lll"}) {
+        h->type(walk);
+        EXPECT_FALSE(in().cheatentry) << walk;
+    }
+    // The hotkeys stay on after walking right.
+    h->type("ptr+");
+    EXPECT_TRUE(g().play.paused);
+    EXPECT_FALSE(g().config.showtips);
+    EXPECT_TRUE(g().shell.showfps);
+    EXPECT_EQ(g().config.speed, 350);
+    EXPECT_EQ(cheatbuffer(), "");
+    // An entry started on a menu screen does not swallow the hotkeys of a level either.
+    setscreen(*h->app, screen::Players);
+    h->type("lob");
+    EXPECT_TRUE(in().cheatentry);
+    setscreen(*h->app, screen::Play);
+    h->type("p");
+    EXPECT_FALSE(g().play.paused);
+    EXPECT_EQ(cheatbuffer(), "lob");
+    // Back on a menu screen the code can be finished.
+    setscreen(*h->app, screen::Players);
+    h->type("arinzup");
+    EXPECT_TRUE(g().shell.cheatmode);
+}
+
+TEST_F(Input, AutoRepeatedKeyDownsAddNoStateAndRaiseNoRequest) {
+    setscreen(*h->app, screen::Players);
+    for (int32_t key : {vk::Down, vk::Space, 90, vk::Enter, vk::Esc, vk::PageUp}) {
+        h->key(key);
+        g().input = InputState{}; // a screen took every state and request
+        in().downrequest = false;
+        h->keyrepeat(key);
+        EXPECT_FALSE(g().input.down || g().input.button1 || g().input.enterrequest ||
+                     g().input.escrequest || g().input.pageup || g().input.snapkey ||
+                     in().downrequest)
+            << key;
+        h->keyup(key);
     }
 }
 
@@ -147,6 +209,24 @@ TEST_F(Input, LetterCommandsInBothCases) {
     EXPECT_EQ(h->queued(), (std::vector<int32_t>{26, 25}));
 }
 
+TEST_F(Input, NameEditingKeepsLettersDigitsAndSpaceOutOfTheGame) {
+    setscreen(*h->app, screen::Players);
+    h->shell().players.typing = true;
+    for (int32_t key : {72, 74, 75, 76, 90, vk::Space, vk::Digit0 + 8, 104, 98}) {
+        h->key(key);
+        EXPECT_FALSE(g().input.up || g().input.down || g().input.left || g().input.right ||
+                     g().input.button1 || g().input.snapkey)
+            << key;
+        h->keyup(key);
+    }
+    // The arrow keys and the page keys keep their meaning.
+    h->key(vk::Up);
+    h->key(vk::Down);
+    h->key(vk::PageDown);
+    EXPECT_TRUE(g().input.up && g().input.down && g().input.pagedown);
+    EXPECT_TRUE(in().uprequest && in().downrequest);
+}
+
 TEST_F(Input, NameEditingIgnoresCommandsEnterAndHelpButKeepsTheRest) {
     setscreen(*h->app, 9);
     h->shell().players.typing = true;
@@ -163,11 +243,9 @@ TEST_F(Input, NameEditingIgnoresCommandsEnterAndHelpButKeepsTheRest) {
     h->key(vk::F1);
     EXPECT_FALSE(g().input.helprequest);
     h->key(vk::Esc);
-    h->key(vk::Space);
     h->key(vk::PageUp);
     h->key(vk::Down);
     EXPECT_TRUE(g().input.escrequest);
-    EXPECT_TRUE(g().input.snapkey);
     EXPECT_TRUE(g().input.pageup);
     EXPECT_TRUE(in().downrequest);
 }

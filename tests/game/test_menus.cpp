@@ -39,6 +39,23 @@ TEST_F(Intro, ButtonOneLeavesAtOnceAndStopsTheSound) {
     }
 }
 
+TEST_F(Intro, SpaceHeldPastTheIntroPicksNoMenuItem) {
+    frames(5, 100);
+    h->key(vk::Space);
+    frame();
+    EXPECT_EQ(screen(), screen::BackToMenus);
+    // The keyboard repeats the held key while the menu slides in and waits.
+    for (int k = 0; k < 80; ++k) {
+        if (k % 2 == 0) h->keyrepeat(vk::Space);
+        frame();
+    }
+    h->keyup(vk::Space);
+    frame();
+    EXPECT_EQ(screen(), screen::MainMenu);
+    EXPECT_FALSE(s().menu.menuleaving);
+    EXPECT_EQ(started("ok"), 0);
+}
+
 class MainMenu : public MenuTest {
   protected:
     void SetUp() override {
@@ -64,6 +81,19 @@ TEST_F(MainMenu, UpAndDownWrapAround) {
         frame();
         EXPECT_EQ(s().menu.menuchoice, c.to) << "one press moves once";
     }
+}
+
+TEST_F(MainMenu, AHeldKeyMovesTheSelectionOnce) {
+    s().menu.menuchoice = 1;
+    h->key(vk::Down);
+    frame();
+    for (int k = 0; k < 10; ++k) {
+        h->keyrepeat(vk::Down);
+        frame();
+    }
+    h->keyup(vk::Down);
+    frame();
+    EXPECT_EQ(s().menu.menuchoice, 2);
 }
 
 TEST_F(MainMenu, PointerRowsSelectItemsAndOutsideTheColumnTheSelectionStays) {
@@ -179,6 +209,24 @@ TEST_F(Information, PageKeysClampAtBothEndsAndStillClick) {
     }
     EXPECT_EQ(s().menu.infopage, 7);
     EXPECT_EQ(started("click"), 9);
+}
+
+TEST_F(Information, ArrowKeysTurnPagesOncePerPress) {
+    struct Case {
+        int32_t key, page;
+    };
+    for (const Case c :
+         {Case{vk::Down, 5}, Case{vk::Right, 5}, Case{vk::Up, 3}, Case{vk::Left, 3}}) {
+        s().menu.infopage = 4;
+        h->key(c.key);
+        frames(3);
+        h->keyrepeat(c.key);
+        frames(3);
+        h->keyup(c.key);
+        frame();
+        EXPECT_EQ(s().menu.infopage, c.page) << c.key;
+    }
+    EXPECT_EQ(started("click"), 4);
 }
 
 TEST_F(Information, ArrowClicksTurnPagesAndTheGapBetweenThemDoesNothing) {

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -291,6 +293,14 @@ void pushkey(Uint32 type, SDL_Scancode sc, SDL_Keycode code, Uint16 mod) {
     e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
 }
+void pushrepeat(SDL_Scancode sc, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = code;
+    e.key.repeat = 1;
+    SDL_PushEvent(&e);
+}
 void pushtext(const char* utf8) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
@@ -343,6 +353,29 @@ TEST(Events, KeysByPositionTypedTextAsLatin1) {
     EXPECT_TRUE(ev[5].ctrl);
 }
 
+TEST(Events, AutoRepeatIsMarkedAndOnlyBackspaceTypesAgain) {
+    PlatformSystem system(true);
+    EventPump pump;
+    drain(pump);
+    pushkey(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN, 0);
+    pushrepeat(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    pushrepeat(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    pushrepeat(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    pushrepeat(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    auto ev = drain(pump);
+    ASSERT_EQ(ev.size(), 6u);
+    EXPECT_FALSE(ev[0].repeat);
+    EXPECT_EQ(ev[1].key, vk::Down);
+    EXPECT_TRUE(ev[1].repeat);
+    EXPECT_EQ(ev[2].key, vk::Enter);
+    EXPECT_TRUE(ev[2].repeat);
+    EXPECT_EQ(ev[3].key, vk::Esc);
+    EXPECT_EQ(ev[4].key, vk::Backspace);
+    EXPECT_TRUE(ev[4].repeat);
+    EXPECT_EQ(ev[5].type, InputEventType::Char);
+    EXPECT_EQ(ev[5].ch, 8);
+}
+
 TEST(Events, MusicEndNoticeArrivesWithItsGeneration) {
     PlatformSystem system(true);
     EventPump pump;
@@ -355,6 +388,75 @@ TEST(Events, MusicEndNoticeArrivesWithItsGeneration) {
     ASSERT_EQ(ev.size(), 1u);
     EXPECT_EQ(ev[0].type, InputEventType::MusicEnded);
     EXPECT_EQ(ev[0].generation, 42u);
+}
+
+// Samples of the mixed output at the 16-bit limit, counted on the audio thread.
+void countclipped(void* counts, Uint8* stream, int len) {
+    auto* n = static_cast<std::atomic<int>*>(counts);
+    const auto* s = reinterpret_cast<const int16_t*>(stream);
+    for (int k = 0; k < len / 2; ++k)
+        if (s[k] == 32767 || s[k] == -32768) ++n[0];
+    n[1] += len / 2;
+}
+
+TEST(Sounds, AnEffectOverASongLeavesTheMixHeadroom) {
+    PlatformSystem system(true);
+    GameDir dir;
+    writefile(dir.file("loud.wav"), [] {
+        const auto b = tonewav(2000, 440, 0.95);
+        return std::string(b.begin(), b.end());
+    }());
+    dxg::List effects;
+    dxg::Item effect = waveitem("boom", 10);
+    effect.payload = tonewav(2000, 660, 0.95);
+    effects.add(effect);
+    effects.save(dir.file("loud.dxg"));
+
+    SoundPlayer sound;
+    sound.init();
+    sound.loadfromfile(dir.file("loud.dxg"));
+    MusicPlayer music;
+    music.open(dir.file("loud.wav"));
+    std::atomic<int> counts[2] = {0, 0}; // clipped, all
+    Mix_SetPostMix(countclipped, counts);
+    music.play();
+    ASSERT_TRUE(sound.play("boom"));
+    for (int k = 0; k < 100 && counts[1] < 44100; ++k)
+        SDL_Delay(10);
+    Mix_SetPostMix(nullptr, nullptr);
+    ASSERT_GE(counts[1], 44100) << "the output did not run";
+    EXPECT_EQ(counts[0], 0);
+}
+
+// Samples of the mixed output that are not silent.
+void countsounding(void* counter, Uint8* stream, int len) {
+    const auto* s = reinterpret_cast<const int16_t*>(stream);
+    for (int k = 0; k < len / 2; ++k)
+        if (s[k] != 0) ++*static_cast<std::atomic<int>*>(counter);
+}
+
+TEST(MusicOutput, ASongFadesOutWhenItIsClosed) {
+    PlatformSystem system(true);
+    GameDir dir;
+    writefile(dir.file("loud.wav"), [] {
+        const auto b = tonewav(2000, 440, 0.9);
+        return std::string(b.begin(), b.end());
+    }());
+    MusicPlayer music;
+    music.open(dir.file("loud.wav"));
+    std::atomic<int> sounding{0};
+    Mix_SetPostMix(countsounding, &sounding);
+    music.play();
+    for (int k = 0; k < 100 && sounding < 20000; ++k)
+        SDL_Delay(10);
+    ASSERT_GE(sounding, 20000) << "the output did not run";
+    const int before = sounding;
+    music.close();
+    const int during = sounding - before;
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_FALSE(music.isopen());
+    // 44100 stereo frames a second: the song went on for about 0.3 s, fading, instead of a cut.
+    EXPECT_GE(during, 2 * 44100 * 2 / 10);
 }
 
 TEST(Sounds, SeveralCopiesAtOnceAndStopEveryCopy) {

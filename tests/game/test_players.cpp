@@ -13,7 +13,7 @@ using namespace testmenus;
 namespace {
 
 // Points on the screen with every panel in place.
-constexpr int kOkX = 360, kBetweenX = 320, kButtonsY = 430;
+constexpr int kOkX = 360, kBackX = 270, kBetweenX = 320, kButtonsY = 430;
 constexpr int kEditX = 225, kDeleteX = 250, kEditDeleteY = 368;
 constexpr int kFieldX = 100, kFieldY = 250, kAddX = 240, kAddY = 250;
 constexpr int kLevelArrowX = 340, kUpperArrowY = 285, kLowerLevelArrowY = 340;
@@ -291,6 +291,87 @@ TEST_F(Players, EscWhileTypingOnlyCancelsTheTypingASecondEscLeaves) {
     EXPECT_EQ(leave(), screen::BackToMenus);
 }
 
+TEST_F(Players, TypingANameLeavesTheLevelsAndButtonsAlone) {
+    names({"Ann"});
+    r().levelreached[1] = 5;
+    g().play.levelnumber = 3;
+    clickframe(kFieldX, kFieldY);
+    ASSERT_TRUE(p().typing);
+    moveto(kOkX, kButtonsY); // a Space that clicked would play
+    const std::pair<int32_t, char> keys[] = {
+        {74, 'j'}, {74, 'j'}, {75, 'k'}, {vk::Space, ' '},
+        {90, 'z'}, {76, 'L'}, {72, 'h'}, {vk::Digit0 + 7, '7'}};
+    for (const auto& [key, ch] : keys) {
+        h->key(key);
+        h->type(std::string(1, ch));
+        frame();
+        h->keyup(key);
+        frame();
+    }
+    EXPECT_EQ(p().typedname, "jjk zLh7");
+    EXPECT_EQ(g().play.levelnumber, 3);
+    EXPECT_FALSE(p().leaving);
+    EXPECT_EQ(started("ok"), 0);
+    // The arrow keys still choose the level while typing.
+    tap(vk::Down);
+    frame();
+    EXPECT_EQ(g().play.levelnumber, 4);
+    typechars("\b");
+    enter();
+    EXPECT_EQ(r().playercount, 2);
+    EXPECT_EQ(r().playernames[2], "jjk zLh");
+}
+
+TEST_F(Players, LeavingWhileTypingKeepsAName) {
+    struct Case {
+        int x;
+        std::string typed;
+        int32_t count, screenafter;
+    };
+    const Case cases[] = {{kOkX, "Zoe", 1, screen::Character},
+                          {kBackX, "Zoe", 1, screen::BackToMenus},
+                          {kBackX, "", 0, screen::BackToMenus}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(c.typed);
+        restart();
+        clickframe(kFieldX, kFieldY);
+        typechars(c.typed);
+        clickframe(c.x, kButtonsY);
+        EXPECT_FALSE(p().typing);
+        EXPECT_EQ(r().playercount, c.count);
+        if (c.count > 0) EXPECT_EQ(r().playernames[1], c.typed);
+        EXPECT_EQ(leave(), c.screenafter);
+        // Typing is over: the hotkeys act again.
+        h->type("p");
+        EXPECT_TRUE(g().play.paused);
+    }
+}
+
+TEST_F(Players, ANewlyCurrentPlayerGetsALevelTheyCanPlay) {
+    names({"Ann", "Bob", "Cy"}); // levels reached 1, 2, 3
+    r().levelreached[1] = 9;
+    r().currentplayer = 1;
+    g().play.levelnumber = 9;
+    h->type(".");
+    frame();
+    EXPECT_EQ(g().play.levelnumber, 2);
+    h->type(";");
+    frame();
+    EXPECT_EQ(g().play.levelnumber, 2); // lowered only, never raised
+    g().play.levelnumber = 8;
+    clickframe(kPlayerArrowX, kLowerPlayerArrowY);
+    EXPECT_EQ(r().currentplayer, 2);
+    EXPECT_EQ(g().play.levelnumber, 2);
+    g().play.levelnumber = 7;
+    h->type("a");
+    frame();
+    typechars("Dee");
+    enter();
+    EXPECT_EQ(r().currentplayer, 4);
+    EXPECT_EQ(g().play.levelnumber, 1);
+}
+
 // Frames (from 0) in which the chosen level changed while a key or the mouse was held.
 std::vector<int> steppedframes(Players& t, int count, int32_t dt,
                                const std::function<void(int)>& before) {
@@ -318,7 +399,8 @@ TEST_F(Players, AHeldKeyStepsAtOnceThenEvery12FramesThenEvery6) {
     frame();
     EXPECT_EQ(steppedframes(*this, 60, 16,
                             [this](int k) {
-                                if (k % 3 == 0) h->key(vk::Down);
+                                if (k == 0) h->key(vk::Down);
+                                if (k > 0 && k % 3 == 0) h->keyrepeat(vk::Down);
                             }),
               expected);
     h->keyup(vk::Down);
@@ -387,6 +469,26 @@ TEST_F(Players, ArrowsAndKeysChooseThePlayerAndItsCharacter) {
     frame();
     EXPECT_EQ(r().currentplayer, 100);
     EXPECT_EQ(started("click"), 4);
+}
+
+TEST_F(Players, ListTextsStayInsideTheListBand) {
+    const std::string longname(60, 'W');
+    names({"Ann", longname.c_str()});
+    r().currentplayer = 2; // the placeholder below, the long name in the middle
+    frame();
+    const int left = static_cast<int>(p().namepanelx);
+    ASSERT_GT(namewidth(kNoName), 186);
+    auto listpixels = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 277; y < 350; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t c = app().dxdraw.pixel(x, y);
+                n += c == colour::yellow || c == colour::lime;
+            }
+        return n;
+    };
+    EXPECT_GT(listpixels(left + 77, left + 263), 0);
+    EXPECT_EQ(listpixels(left + 263, 360), 0); // the level list starts at 371
 }
 
 TEST(PlayersLevelLines, ColoursFollowTheLevelReachedAndCheatModeHasNoRed) {

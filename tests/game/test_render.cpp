@@ -129,9 +129,12 @@ TEST(ViewOffset, ScrollsLargeLevelsAndCentresSmallOnes) {
         {40, 40, 1320, 1440, -1040, -1240},
         {40, 40, 1319.5, 1439.5, -1039.5, -1239.5},
         {6, 6, 100, 100, 160, 80},
-        {14, 10, 500, 300, 0, 0},
+        {14, 10, 500, 300, 0, -40},
         {10, 8, 100, 100, 80, 40},
-        {13, 9, 100, 100, 20, 20}, // odd: same as the sprites
+        {13, 9, 100, 100, 20, 0}, // odd: same as the sprites; the last row ends at the panel
+        {6, 10, 100, 100, 160, -40},
+        {6, 10, 100, 380, 160, -40},
+        {6, 7, 100, 100, 160, 60},
         {15, 11, 100, 100, 0, 0},
     };
     for (const auto& c : cases) {
@@ -184,12 +187,30 @@ TEST_F(Render, OddSmallLevelKeepsTilesAndSpritesTogether) {
     load(filled(13, 9, ':'));
     placeplayer(3, 4);
     draw();
-    // Tiles and sprite share the offset (20, 20): the sprite covers exactly its cell.
-    EXPECT_EQ(px(20, 20), tilecolour(1, 0));
-    EXPECT_EQ(px(20 + 120, 20 + 160), piccolour(45));
-    EXPECT_EQ(px(20 + 159, 20 + 199), piccolour(45));
-    EXPECT_EQ(px(20 + 160, 20 + 199), tilecolour(16, 0));
+    // Tiles and sprite share the offset (20, 0): the sprite covers exactly its cell.
+    EXPECT_EQ(px(20, 0), tilecolour(1, 0));
+    EXPECT_EQ(px(20 + 120, 160), piccolour(45));
+    EXPECT_EQ(px(20 + 159, 199), piccolour(45));
+    EXPECT_EQ(px(20 + 160, 199), tilecolour(16, 0));
     EXPECT_EQ(px(19, 100), piccolour(41)); // the left margin ends where the ring begins
+}
+
+TEST_F(Render, TheLastRowOfALevelOf9Or10RowsShowsAboveThePanel) {
+    for (int rows : {9, 10}) {
+        SCOPED_TRACE(rows);
+        load(filled(6, rows, ':'));
+        placeplayer(2, rows); // on the last row
+        draw();
+        // The last row spans y 360 to 399, right above the panel; the player is in it.
+        EXPECT_EQ(px(245, 360), piccolour(45));
+        EXPECT_EQ(px(279, 399), piccolour(45));
+        EXPECT_EQ(px(205, 380), tilecolour(16, 0));
+        EXPECT_EQ(px(205, 401), piccolour(43)); // the panel
+        EXPECT_EQ(px(205, 359), tilecolour(16, 0));
+        // The first row stays in view: it starts at y 0 (10 rows) or 40 (9 rows, under the ring).
+        EXPECT_EQ(px(245, 400 - 40 * rows), tilecolour(16, 0));
+        EXPECT_EQ(px(100, 200), piccolour(41));
+    }
 }
 
 TEST_F(Render, EatingAnimationEndsWhenItsPhasePassesTwenty) {

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +51,9 @@ inline std::vector<uint8_t> flatpng(int w, int h, uint32_t argb) {
     return out;
 }
 
-// A RIFF WAVE of silence: 16-bit mono at 22050 Hz.
-inline std::vector<uint8_t> silentwav(int milliseconds) {
+// A RIFF WAVE of a sine tone (silence with amplitude 0): 16-bit mono at 22050 Hz; amplitude 1 is
+// full scale.
+inline std::vector<uint8_t> tonewav(int milliseconds, double hz, double amplitude) {
     const uint32_t samples = 22050u * static_cast<uint32_t>(milliseconds) / 1000u;
     const uint32_t datasize = samples * 2;
     std::vector<uint8_t> b;
@@ -81,8 +83,15 @@ inline std::vector<uint8_t> silentwav(int milliseconds) {
     u16(16);
     text("data");
     u32(datasize);
-    b.resize(b.size() + datasize, 0);
+    for (uint32_t k = 0; k < samples; ++k) {
+        const double v = amplitude * 32767.0 * std::sin(2 * 3.14159265358979 * hz * k / 22050.0);
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v))));
+    }
     return b;
+}
+
+inline std::vector<uint8_t> silentwav(int milliseconds) {
+    return tonewav(milliseconds, 0, 0);
 }
 
 inline dxg::Item imageitem(const std::string& name, int w, int h, uint32_t argb) {
@@ -225,15 +234,18 @@ struct Harness {
     }
     Game& game() { return *app->game; }
     ShellState& shell() { return app->shell; }
-    void key(int32_t code, KeyShift shift = {}) {
+    void key(int32_t code, KeyShift shift = {}, bool repeat = false) {
         InputEvent e;
         e.type = InputEventType::KeyDown;
         e.key = code;
+        e.repeat = repeat;
         e.alt = shift.alt;
         e.ctrl = shift.ctrl;
         e.shift = shift.shift;
         dispatch(*app, e);
     }
+    // A key-down sent again by the system's auto-repeat while the key is held.
+    void keyrepeat(int32_t code) { key(code, {}, true); }
     void keyup(int32_t code, KeyShift shift = {}) {
         InputEvent e;
         e.type = InputEventType::KeyUp;

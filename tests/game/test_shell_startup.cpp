@@ -143,6 +143,32 @@ TEST(ShellStartup, AFifoForThePlayersFileStopsStartUpAndStays) {
         EXPECT_EQ(h.boxes[0], "cannot read " + path + ": it is a FIFO, not a regular file");
     }
     EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+TEST(ShellStartup, ADamagedLevelFailsOnlyWhenItIsChosen) {
+    GameDir dir;
+    std::string bytes = readfile(dir.file("Quillnest.lev"));
+    bytes.resize(bytes.size() - 20); // into the last level's cells
+    writefile(dir.file("Quillnest.lev"), bytes);
+    Harness h(dir.path());
+    ASSERT_TRUE(h.start());
+    EXPECT_TRUE(h.boxes.empty());
+    EXPECT_EQ(h.game().play.levels.levelcount, 3);
+    EXPECT_EQ(h.game().play.levelnames[3], "Level 3");
+
+    h.game().play.levelnumber = 3;
+    setscreen(*h.app, screen::LoadLevel);
+    h.frame(16);
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_NE(h.boxes[0].find("level 3 ends past the end of the file"), std::string::npos)
+        << h.boxes[0];
+    EXPECT_EQ(h.game().shell.screen, screen::Players);
+
+    for (int32_t k : {1, 2}) {
+        h.game().play.levelnumber = k;
+        setscreen(*h.app, screen::LoadLevel);
+        h.frame(16);
+        EXPECT_EQ(h.game().shell.screen, screen::Play) << k;
+        EXPECT_EQ(h.boxes.size(), 1u) << k;
+    }
 }
 
 TEST(ShellStartup, MissingSoundListStartsSilentlyWithMessage20) {

@@ -46,7 +46,8 @@ TEST(IsBareFileName, AcceptsOnlyPlainNames) {
         {"..", false},          {".", false},
         {"../x.dxg", false},    {"dir/x.dxg", false},
         {"dir\\x.dxg", false},  {"/etc/passwd", false},
-        {"x..dxg", false},      {std::string("a\0b", 3), false},
+        {"x..dxg", true},       {"my..set.dxg", true},
+        {"...", true},          {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isbarefilename(c.name), c.bare) << c.name;

@@ -279,7 +279,8 @@ TEST(LevelsFileGame, ALevelThatIsNotThereOrIsDamagedLeavesTheLevelUnchanged) {
     EXPECT_THROW(readlevel(temp.path("none.lev"), *levels, 1, *level), FileError);
 }
 
-// The same damaged bytes go to the game's directory reader and the editor's reader.
+// The same damaged bytes go to the game's directory reader and the editor's reader; damage past
+// a record's name is the level reader's to find, so the game's other levels stay playable.
 TEST(LevelsFileDamaged, EveryReaderNamesTheFileAndTheProblem) {
     auto file = std::make_unique<LevelsFile>();
     file->header.author = "ab";
@@ -295,6 +296,7 @@ TEST(LevelsFileDamaged, EveryReaderNamesTheFileAndTheProblem) {
         std::string label;
         std::vector<uint8_t> bytes;
         std::string message;
+        bool inrecord = false; // past level 2's name: the directory takes the file
     };
     auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + size); };
     auto with = [&](size_t at, int32_t value) {
@@ -326,26 +328,40 @@ TEST(LevelsFileDamaged, EveryReaderNamesTheFileAndTheProblem) {
         {"cut in graphics name", cut(second + 5),
          "file ends while reading level 2's graphics file name"},
         {"name longer than the file", longname, "file ends while reading level 2's name"},
-        {"cut in width", cut(secondwidth + 2), "file ends while reading level 2's width"},
-        {"width 0", with(secondwidth, 0), "level 2 has width 0; it must be 1 to 99"},
-        {"width 100", with(secondwidth, 100), "level 2 has width 100; it must be 1 to 99"},
+        {"cut in width", cut(secondwidth + 2), "file ends while reading level 2's width", true},
+        {"width 0", with(secondwidth, 0), "level 2 has width 0; it must be 1 to 99", true},
+        {"width 100", with(secondwidth, 100), "level 2 has width 100; it must be 1 to 99", true},
         {"huge width", with(secondwidth, 0x40000000),
-         "level 2 has width 1073741824; it must be 1 to 99"},
-        {"negative height", with(secondwidth + 4, -3), "level 2 has height -3; it must be 1 to 99"},
-        {"cut in cells", cut(good.size() - 20), "level 2 ends past the end of the file"},
-        {"cut in needed", cut(good.size() - 1), "level 2 ends past the end of the file"},
+         "level 2 has width 1073741824; it must be 1 to 99", true},
+        {"negative height", with(secondwidth + 4, -3), "level 2 has height -3; it must be 1 to 99",
+         true},
+        {"cut in cells", cut(good.size() - 20), "level 2 ends past the end of the file", true},
+        {"cut in needed", cut(good.size() - 1), "level 2 ends past the end of the file", true},
         {"cells run past the end", with(secondwidth + 4, 3),
-         "level 2 ends past the end of the file"},
+         "level 2 ends past the end of the file", true},
     };
     for (const Case& c : cases) {
         const std::string expected = "Quillnest.lev: " + c.message;
         auto levels = std::make_unique<Tlevels>();
         auto names = std::make_unique<std::array<std::string, kMaxLevels + 1>>();
-        EXPECT_EQ(errorof<FormatError>(
-                      [&] { parselevelsdirectory(c.bytes, "Quillnest.lev", *levels, *names); }),
-                  expected)
-            << c.label;
-        EXPECT_EQ(levels->levelcount, 0) << c.label << ": the directory was taken in part";
+        if (c.inrecord) {
+            parselevelsdirectory(c.bytes, "Quillnest.lev", *levels, *names);
+            EXPECT_EQ(levels->levelcount, 2) << c.label;
+            EXPECT_EQ((*names)[2], "Two") << c.label;
+            auto level = std::make_unique<LevelRecord>();
+            parselevel(c.bytes, "Quillnest.lev", *levels, 1, *level);
+            EXPECT_EQ(level->levelname, "One") << c.label;
+            EXPECT_EQ(errorof<FormatError>(
+                          [&] { parselevel(c.bytes, "Quillnest.lev", *levels, 2, *level); }),
+                      expected)
+                << c.label;
+        } else {
+            EXPECT_EQ(errorof<FormatError>(
+                          [&] { parselevelsdirectory(c.bytes, "Quillnest.lev", *levels, *names); }),
+                      expected)
+                << c.label;
+            EXPECT_EQ(levels->levelcount, 0) << c.label << ": the directory was taken in part";
+        }
         EXPECT_EQ(errorof<FormatError>([&] { parselevelsfile(c.bytes, "Quillnest.lev", 200); }),
                   expected)
             << c.label;
