@@ -143,6 +143,8 @@ TEST(ShellStartup, AFifoForThePlayersFileStopsStartUpAndStays) {
         EXPECT_EQ(h.boxes[0], "cannot read " + path + ": it is a FIFO, not a regular file");
     }
     EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+}
+
 TEST(ShellStartup, ADamagedLevelFailsOnlyWhenItIsChosen) {
     GameDir dir;
     std::string bytes = readfile(dir.file("Quillnest.lev"));
