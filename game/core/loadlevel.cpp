@@ -165,6 +165,7 @@ void checksize(const LevelRecord& record) {
 } // namespace
 
 std::string levelspath(const Game& g) {
+    if (!g.levelsfilepath.empty()) return g.levelsfilepath;
     if (auto found = findfilenocase(g.gamedir, g.config.levelsfile)) return *found;
     return g.gamedir + g.config.levelsfile;
 }
