@@ -1,15 +1,25 @@
-// The game program: starts the shell in the executable's directory and runs its frame loop.
+// The game program: reads the command line, starts the shell in the executable's directory and runs
+// its frame loop.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "game/screens/app.h"
+#include "game/screens/commandline.h"
 #include "game/screens/shell.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const StartChoice choice = readcommandline(std::vector<std::string>(argv + 1, argv + argc),
+                                               executabledir(), std::cout, std::cerr);
+    if (choice.exitstatus >= 0) return choice.exitstatus;
+    AppOptions options;
+    options.levelsfile = choice.levelsfile;
+    options.testlevel = choice.level;
     std::unique_ptr<App> app;
     try {
-        app = std::make_unique<App>(AppOptions{});
+        app = std::make_unique<App>(options);
+        app->fullscreen = !choice.window;
         app->display->open(640, 480, app->fullscreen, "Quillnest");
     } catch (const std::exception& e) {
         showerrorbox("Quillnest", std::string("Cannot create the drawing surface: ") + e.what());
@@ -18,5 +28,11 @@ int main(int, char**) {
     DXDrawInitialize(*app);
     if (!FormCreate(*app)) return 1;
     runloop(*app);
-    return FormClose(*app) ? 0 : 1;
+    const bool closed = FormClose(*app);
+    if (options.testlevel > 0) {
+        // A window closed before the level ended counts as giving up.
+        std::cout << testrunoutcome(app->testresult) << std::endl;
+        return 0;
+    }
+    return closed ? 0 : 1;
 }

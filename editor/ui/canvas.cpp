@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "editor/model/document.h"
+#include "editor/model/startcell.h"
 #include "editor/ui/framedraw.h"
 #include "editor/ui/imagelist.h"
 
@@ -45,6 +46,11 @@ void Canvas::stop() {
     update();
 }
 
+void Canvas::setstartmarker(const QImage* marker) {
+    startmarker_ = marker;
+    update();
+}
+
 bool Canvas::running() const { return doc_.canvasrunning; }
 
 void Canvas::endpainting() {
@@ -64,7 +70,7 @@ void Canvas::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    drawframe(painter, doc_, tiles_ ? *tiles_ : emptylist(), menu_, kind_);
+    drawframe(painter, doc_, tiles_ ? *tiles_ : emptylist(), menu_, kind_, startmarker_);
     ++frames_;
 }
 
@@ -79,6 +85,11 @@ MouseButton buttonof(Qt::MouseButton button) {
 void Canvas::mousePressEvent(QMouseEvent* event) {
     if (!running()) return;
     const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        if (setstartat(doc_, p.x(), p.y())) emit painted();
+        update();
+        return;
+    }
     mousepress(doc_, buttonof(event->button()), p.x(), p.y(), widths());
     update();
 }

@@ -19,6 +19,8 @@ public:
     // The level's graphics set; nullptr draws no tiles.
     void settiles(const ImageList* tiles);
     const ImageList* tiles() const { return tiles_; }
+    // The picture that marks the start cell; nullptr shows no marker.
+    void setstartmarker(const QImage* marker);
     // Starting shows the level and hides the system pointer over the surface; stopping
     // clears the surface to black and shows the pointer again.
     void start();
@@ -49,6 +51,7 @@ private:
     LevelsDocument& doc_;
     const ImageList& menu_;
     const ImageList* tiles_ = nullptr;
+    const QImage* startmarker_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     CursorKind kind_ = CursorKind::Tile;

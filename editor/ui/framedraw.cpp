@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "editor/model/document.h"
+#include "editor/model/startcell.h"
 #include "editor/ui/imagelist.h"
 
 namespace {
@@ -47,13 +48,21 @@ void drawpass(QPainter& painter, const LevelRecord& level, const ImageList& tile
 } // namespace
 
 void drawframe(QPainter& painter, const LevelsDocument& doc, const ImageList& tiles,
-               const ImageList& menu, CursorKind cursorkind) {
+               const ImageList& menu, CursorKind cursorkind, const QImage* startmarker) {
     painter.fillRect(0, 0, kWindowWidth, kCanvasHeight, Qt::black);
     if (const QImage* background = tiles.pattern(0, 0)) painter.drawImage(0, 0, *background);
 
     if (const LevelRecord* level = doc.current()) {
         drawpass(painter, *level, tiles, doc.scrollx, doc.scrolly, false);
         drawpass(painter, *level, tiles, doc.scrollx, doc.scrolly, true);
+        if (startmarker) {
+            const CellPos start = startcell(*level);
+            painter.setOpacity(0.5);
+            painter.drawImage(static_cast<int>(std::trunc((start.column - 1) * 40.0 - doc.scrollx)),
+                              static_cast<int>(std::trunc((start.row - 1) * 40.0 - doc.scrolly)),
+                              *startmarker);
+            painter.setOpacity(1.0);
+        }
     }
 
     for (int i = 0; i < kPaletteRows; ++i)

@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "editor/model/datafiles.h"
+#include "editor/model/levelchecks.h"
 #include "editor/ui/aboutdialog.h"
 #include "editor/ui/canvas.h"
 #include "editor/ui/helpwindow.h"
@@ -17,6 +20,7 @@
 #include "editor/ui/levelsdialog.h"
 #include "editor/ui/levelsfiledialog.h"
 #include "editor/ui/newlevelsdialog.h"
+#include "editor/ui/playlevel.h"
 #include "editor/ui/prompts.h"
 #include "shared/config.h"
 #include "shared/dirlookup.h"
@@ -48,6 +52,7 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     doc_.loadedgraphics.clear();
     readconfigurationfile();
     doc_.askconfirmations = opensettings(setup.settingsfile)->value("askconfirmations", true).toBool();
+    loadstartmarker();
 
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -61,6 +66,8 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     newdialog_ = new NewLevelsDialog(this);
     levelsfiledialog_ = new LevelsFileDialog(prompts_, qs(setup.exedir), this);
     buildmenu();
+    statusBar()->setSizeGripEnabled(false);
+    showstartposition(showstart_->isChecked());
     updatecommands();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -87,10 +94,24 @@ void MainWindow::readconfigurationfile() {
     }
 }
 
+void MainWindow::loadstartmarker() {
+    const std::optional<std::string> path = findfilenocase(setup_.exedir, "quillnest.dxg");
+    if (!path) return;
+    try {
+        const ImageList characters = ImageList::load(*path);
+        const ImageList::Entry* entry = characters.find(config_.ballcharacter ? "ball" : "divaz");
+        if (entry && !entry->patterns.empty()) startmarker_ = entry->patterns.front();
+    } catch (const std::exception&) {
+        // The marker is a help, not a need: the editor works on without it.
+    }
+}
+
 void MainWindow::buildmenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&New Levels File", this, &MainWindow::newfile);
     file->addAction("&Open Levels File", this, &MainWindow::openfile);
+    recent_ = file->addMenu("&Recent Files");
+    connect(recent_, &QMenu::aboutToShow, this, &MainWindow::fillrecentmenu);
     filecommands_[0] = file->addAction("&Save", this, &MainWindow::save);
     filecommands_[0]->setShortcut(QKeySequence("Ctrl+S"));
     filecommands_[1] = file->addAction("Save &as...", this, &MainWindow::saveas);
@@ -113,6 +134,12 @@ void MainWindow::buildmenu() {
     redo_ = edit->addAction("&Redo", this, &MainWindow::redo);
     redo_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 
+    QMenu* view = menuBar()->addMenu("&View");
+    showstart_ = view->addAction("Show &Start Position", this, &MainWindow::showstartposition);
+    showstart_->setCheckable(true);
+    showstart_->setChecked(
+        opensettings(setup_.settingsfile)->value("showstartposition", true).toBool());
+
     QMenu* options = menuBar()->addMenu("Options");
     filecommands_[6] = options->addAction("&Edit Levels", this, &MainWindow::editlevels);
     filecommands_[6]->setShortcut(QKeySequence("Ctrl+E"));
@@ -121,6 +148,9 @@ void MainWindow::buildmenu() {
     confirmations_ = options->addAction("Ask Confirmations", this, &MainWindow::toggleconfirmations);
     confirmations_->setCheckable(true);
     confirmations_->setChecked(doc_.askconfirmations);
+    options->addSeparator();
+    play_ = options->addAction("&Play This Level", this, &MainWindow::playthislevel);
+    play_->setShortcut(QKeySequence(Qt::Key_F5));
 
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("&Contents", this, &MainWindow::helpcontents);
@@ -152,6 +182,7 @@ QAction* MainWindow::action(const QString& text) const {
 
 void MainWindow::enablefilecommands(bool enabled) {
     for (QAction* a : filecommands_) a->setEnabled(enabled);
+    play_->setEnabled(enabled);
 }
 
 void MainWindow::updatecommands() {
@@ -178,6 +209,12 @@ bool MainWindow::asktosave() {
 
 bool MainWindow::writefile(const std::string& path) {
     canvas_->endpainting();
+    if (const std::vector<std::string> problems = documentproblems(doc_); !problems.empty()) {
+        QString text = "These levels cannot be played as they are:\n";
+        for (const std::string& line : problems)
+            text += "\n" + qs(line);
+        if (!prompts_.saveanyway(this, text)) return false;
+    }
     try {
         writelevelsfile(path, doc_.content());
     } catch (const std::exception& e) {
@@ -185,6 +222,7 @@ bool MainWindow::writefile(const std::string& path) {
         return false;
     }
     doc_.levelsfilename = path;
+    remember(qs(path));
     doc_.marksaved();
     updatecommands();
     return true;
@@ -272,6 +310,10 @@ void MainWindow::openfile() {
     spec.mustexist = true;
     const QString chosen = prompts_.openfile(this, spec);
     if (chosen.isEmpty()) return;
+    openpath(chosen);
+}
+
+void MainWindow::openpath(const QString& chosen) {
     LevelsFile scratch;
     try {
         // A damaged file leaves the open one as it was.
@@ -284,6 +326,7 @@ void MainWindow::openfile() {
     doc_.editing = false;
     reseteditor(doc_);
     doc_.levelsfilename = ss(chosen);
+    remember(chosen);
     doc_.replacecontent(std::move(scratch));
     doc_.dialogok = false;
     doc_.previouslevel = 1;
@@ -295,6 +338,52 @@ void MainWindow::openfile() {
     }
     enablefilecommands(true);
     updatecommands();
+}
+
+namespace {
+constexpr int kRecentFiles = 8;
+}
+
+QStringList MainWindow::recentfiles() const {
+    return opensettings(setup_.settingsfile)->value("recentfiles").toStringList();
+}
+
+void MainWindow::remember(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QStringList list = recentfiles();
+    list.removeAll(full);
+    list.prepend(full);
+    while (list.size() > kRecentFiles)
+        list.removeLast();
+    opensettings(setup_.settingsfile)->setValue("recentfiles", list);
+}
+
+void MainWindow::forget(const QString& path) {
+    QStringList list = recentfiles();
+    list.removeAll(path);
+    opensettings(setup_.settingsfile)->setValue("recentfiles", list);
+}
+
+void MainWindow::fillrecentmenu() {
+    recent_->clear();
+    const QStringList list = recentfiles();
+    for (int k = 0; k < list.size(); ++k) {
+        const QString path = list[k];
+        recent_->addAction(QString("&%1 %2").arg(k + 1).arg(path), this,
+                           [this, path] { openrecent(path); });
+    }
+    if (list.isEmpty()) recent_->addAction("(none)")->setEnabled(false);
+}
+
+void MainWindow::openrecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        forget(path);
+        prompts_.error(this, "The file " + path +
+                                 " is no longer there; it is taken off the recent files.");
+        return;
+    }
+    if (!asktosave()) return;
+    openpath(path);
 }
 
 void MainWindow::closefile() {
@@ -361,6 +450,19 @@ void MainWindow::gameslevelsfile() {
 
 void MainWindow::toggleconfirmations() { doc_.askconfirmations = confirmations_->isChecked(); }
 
+void MainWindow::showstartposition(bool show) {
+    canvas_->setstartmarker(show && !startmarker_.isNull() ? &startmarker_ : nullptr);
+}
+
+void MainWindow::playthislevel() {
+    if (!doc_.editing || !doc_.current()) return;
+    canvas_->endpainting();
+    statusBar()->clearMessage();
+    const QString ended =
+        playlevel(this, prompts_, setup_.exedir, doc_.content(), doc_.currentlevel);
+    if (!ended.isEmpty()) statusBar()->showMessage(ended);
+}
+
 void MainWindow::undo() {
     canvas_->endpainting();
     doc_.undo();
@@ -412,7 +514,9 @@ void MainWindow::shutdown() {
             prompts_.error(this, qs(e.what()));
         }
     }
-    opensettings(setup_.settingsfile)->setValue("askconfirmations", doc_.askconfirmations);
+    const std::unique_ptr<QSettings> settings = opensettings(setup_.settingsfile);
+    settings->setValue("askconfirmations", doc_.askconfirmations);
+    settings->setValue("showstartposition", showstart_->isChecked());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

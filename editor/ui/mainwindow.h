@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "editor/model/document.h"
 #include "editor/ui/imagelist.h"
@@ -44,10 +45,13 @@ public:
     LevelsDialog* levelsdialog() const { return levelsdialog_; }
     ImportDialog* importdialog() const { return importdialog_; }
     const ImageList& tiles() const { return tiles_; }
+    // The recent files, newest first.
+    QStringList recentfiles() const;
 
 public slots:
     void newfile();
     void openfile();
+    void openrecent(const QString& path);
     bool save();
     bool saveas();
     void closefile();
@@ -59,6 +63,8 @@ public slots:
     void otherlevfile();
     void gameslevelsfile();
     void toggleconfirmations();
+    void playthislevel();
+    void showstartposition(bool show);
     void undo();
     void redo();
     void helpcontents();
@@ -81,6 +87,11 @@ private:
     void loadgraphics(const std::string& name);
     void startcanvas();
     void readconfigurationfile();
+    void loadstartmarker();
+    void openpath(const QString& chosen);
+    void remember(const QString& path);
+    void forget(const QString& path);
+    void fillrecentmenu();
     void shutdown();
     bool roomforlevels(int count);
     std::optional<SupaplexLevels> readsupaplexfile();
@@ -107,4 +118,8 @@ private:
     QAction* redo_ = nullptr;
     QAction* confirmations_ = nullptr;
     QAction* levelsfile_ = nullptr;
+    QAction* play_ = nullptr;
+    QAction* showstart_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QImage startmarker_; // the configured character; null when its pictures are missing
 };

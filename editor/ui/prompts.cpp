@@ -44,6 +44,15 @@ Prompts::Answer WidgetPrompts::question(QWidget* parent, const QString& text) {
     return Answer::Cancel;
 }
 
+bool WidgetPrompts::saveanyway(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, editortitle(), text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton("Save Anyway", QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
 QString WidgetPrompts::openfile(QWidget* parent, const FileDialogSpec& spec) {
     QFileDialog* dialog = makefiledialog(parent, spec);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

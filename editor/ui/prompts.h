@@ -32,6 +32,8 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // A confirmation with Yes, No and Cancel.
     virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // A warning with "Save Anyway" and "Cancel"; true for Save Anyway.
+    virtual bool saveanyway(QWidget* parent, const QString& text) = 0;
     // The chosen path; empty when cancelled.
     virtual QString openfile(QWidget* parent, const FileDialogSpec& spec) = 0;
     virtual QString savefile(QWidget* parent, const FileDialogSpec& spec) = 0;
@@ -46,6 +48,7 @@ public:
                int helpcontext = 0) override;
     void information(QWidget* parent, const QString& text) override;
     Answer question(QWidget* parent, const QString& text) override;
+    bool saveanyway(QWidget* parent, const QString& text) override;
     QString openfile(QWidget* parent, const FileDialogSpec& spec) override;
     QString savefile(QWidget* parent, const FileDialogSpec& spec) override;
     int rundialog(QDialog* dialog) override;

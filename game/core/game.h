@@ -26,4 +26,5 @@ struct Game {
     Effects* effects = nullptr; // never null while the game runs
     TileSet* tiles = nullptr;   // the current graphics set ("patratele")
     std::string gamedir;        // with its trailing separator
+    std::string levelsfilepath; // a levels file for this run only; empty: the configured one
 };

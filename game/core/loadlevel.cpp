@@ -192,6 +192,7 @@ bool startcell(const LevelRecord& record, int32_t& column, int32_t& row) {
 }
 
 std::string levelspath(const Game& g) {
+    if (!g.levelsfilepath.empty()) return g.levelsfilepath;
     // The configuration names a file of the game's folder, never one elsewhere.
     if (!isbarefilename(g.config.levelsfile))
         throw std::runtime_error(printable("the \"Levels File\" value \"" + g.config.levelsfile +

@@ -9,6 +9,7 @@ App::App(AppOptions opts)
     if (options.gamedir.empty()) options.gamedir = executabledir();
     if (options.gamedir.back() != '/') options.gamedir.push_back('/');
     game->gamedir = options.gamedir;
+    game->levelsfilepath = options.levelsfile;
     game->effects = &effects;
     game->tiles = &patratele;
     if (!options.headless) display = std::make_unique<Display>();

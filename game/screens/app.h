@@ -22,6 +22,8 @@ struct AppOptions {
     std::string gamedir;   // data files directory with its trailing separator; empty: the program's
     bool headless = false; // no window and no sound device: frames go to the surface only
     uint64_t seed = 0;     // random seed; 0 seeds from the clock
+    std::string levelsfile; // a levels file for this run only; empty: the configured one
+    int32_t testlevel = 0;  // > 0: play this level at once, save nothing, end with the level
 };
 
 struct App {
@@ -47,6 +49,7 @@ struct App {
     // Start-up and load failures are reported through here; tests put a recorder in place.
     std::function<void(const std::string& text)> errorbox;
     bool fullscreen = true; // the display mode, also followed when headless
+    int32_t testresult = 0; // a test run's levelresult once its level has ended; 0 before
 };
 
 // Runs one frame with the given elapsed milliseconds if the frame timer is enabled.

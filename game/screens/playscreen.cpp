@@ -37,6 +37,11 @@ void levelend(App& app, int32_t elapsed) {
         if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);
     }
     if (!levelendexpired(g, elapsed)) return;
+    if (app.options.testlevel > 0) {
+        app.testresult = g.play.levelresult;
+        closemainwindow(app);
+        return;
+    }
     resetgame(app);
     g.play.endtimer = 0;
     setscreen(app, screen::Players);

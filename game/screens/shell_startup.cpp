@@ -125,7 +125,12 @@ bool FormCreate(App& app) {
     g.shell.currentsong = -1;
     app.shell.musicopen = false;
 
-    setscreen(app, screen::Intro);
+    if (app.options.testlevel > 0) {
+        g.play.levelnumber = app.options.testlevel;
+        setscreen(app, screen::LoadLevel);
+    } else {
+        setscreen(app, screen::Intro);
+    }
     return true;
 }
 
@@ -136,6 +141,7 @@ bool FormClose(App& app) {
         app.mediap.close();
         app.shell.musicopen = false;
     }
+    if (app.options.testlevel > 0) return true; // a test run leaves the player's files alone
     bool ok = true;
     try {
         writeplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players, g.config.speed);

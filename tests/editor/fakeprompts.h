@@ -13,7 +13,7 @@
 class FakePrompts : public Prompts {
 public:
     struct Shown {
-        std::string kind; // "error", "information", "question", "open", "save"
+        std::string kind; // "error", "information", "question", "saveanyway", "open", "save"
         std::string text; // the message, or the dialog's title
         int helpcontext = 0;
         FileDialogSpec spec;
@@ -21,6 +21,7 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;    // for question(); Cancel when empty
+    std::deque<bool> saveanyways;  // for saveanyway(); Save Anyway when empty
     std::deque<QString> files;     // for openfile() and savefile(); empty (cancel) when none
     // For rundialog(): each entry acts on the dialog and returns its result; Rejected when none.
     std::deque<std::function<int(QDialog*)>> dialogs;
@@ -34,6 +35,10 @@ public:
     Answer question(QWidget*, const QString& text) override {
         shown.push_back({"question", text.toStdString(), 0, {}});
         return take(answers, Answer::Cancel);
+    }
+    bool saveanyway(QWidget*, const QString& text) override {
+        shown.push_back({"saveanyway", text.toStdString(), 0, {}});
+        return take(saveanyways, true);
     }
     QString openfile(QWidget*, const FileDialogSpec& spec) override {
         shown.push_back({"open", spec.title.toStdString(), 0, spec});

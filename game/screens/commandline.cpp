@@ -1,0 +1,132 @@
+// The game's command-line options and the checks of a test run before the window opens.
+#include "game/screens/commandline.h"
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "game/screens/shell.h"
+#include "shared/config.h"
+#include "shared/dirlookup.h"
+#include "shared/levelsfile.h"
+#include "shared/settings.h"
+
+namespace {
+constexpr const char* kVersion = "Quillnest 1.0";
+
+constexpr const char* kHelp =
+    "Usage: quillnest [OPTION]...\n"
+    "Plays Quillnest. Its data files are read from the program's directory.\n"
+    "\n"
+    "  --window        start in the 640 x 480 window rather than full screen\n"
+    "  --levels FILE   play the levels of FILE for this run; the configuration is not changed\n"
+    "  --level N       a test run: play level N of the levels file straight away with the\n"
+    "                  configured character; no progress is saved, the program ends with the\n"
+    "                  level and prints how it ended: won, lost or aborted\n"
+    "  --help          show this text and end\n"
+    "  --version       show the version and end\n";
+
+StartChoice refuse(std::ostream& err, const std::string& text) {
+    err << "quillnest: " << text << "\nTry 'quillnest --help' for more information.\n";
+    StartChoice c;
+    c.exitstatus = 2;
+    return c;
+}
+
+bool readnumber(const std::string& text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end && !text.empty();
+}
+
+// The levels file a run would play: the one given, else the configured one in gamedir.
+std::string runlevelspath(const StartChoice& c, const std::string& gamedir) {
+    if (!c.levelsfile.empty()) return c.levelsfile;
+    Configuration config;
+    readconfiguration(datafile(gamedir, kConfigurationFile), config);
+    return datafile(gamedir, config.levelsfile);
+}
+
+// Empty when the levels file reads and holds the level; else what is wrong.
+std::string checklevels(const StartChoice& c, const std::string& gamedir) {
+    if (!c.levelsfile.empty() && !readablefile(c.levelsfile))
+        return "cannot read the levels file " + c.levelsfile;
+    // Without a configuration the start-up itself reports the missing file.
+    if (c.levelsfile.empty() && !fileexists(gamedir, kConfigurationFile)) return {};
+    Tlevels levels;
+    std::string names[kMaxLevels + 1];
+    try {
+        const std::string path = runlevelspath(c, gamedir);
+        if (c.levelsfile.empty() && !readablefile(path))
+            return "cannot read the levels file " + path;
+        readlevelsdirectory(path, levels, names);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (c.level > levels.levelcount)
+        return "there is no level " + std::to_string(c.level) + "; the levels file has " +
+               std::to_string(levels.levelcount);
+    if (c.level == 0) return {};
+    // The level's graphics set too: a test run has no menus to fall back on.
+    auto level = std::make_unique<LevelRecord>();
+    try {
+        readlevel(runlevelspath(c, gamedir), levels, c.level, *level);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (!isbarefilename(level->graphicsfile) || !fileexists(gamedir, level->graphicsfile))
+        return "level " + std::to_string(c.level) + " needs the graphics set \"" +
+               level->graphicsfile + "\", which is not in " + gamedir;
+    return {};
+}
+} // namespace
+
+StartChoice readcommandline(const std::vector<std::string>& args, const std::string& gamedir,
+                            std::ostream& out, std::ostream& err) {
+    StartChoice c;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (a == "--help") {
+            out << kHelp;
+            c.exitstatus = 0;
+            return c;
+        }
+        if (a == "--version") {
+            out << kVersion << '\n';
+            c.exitstatus = 0;
+            return c;
+        }
+        if (a == "--window") {
+            c.window = true;
+        } else if (a == "--levels" || a == "--level") {
+            if (k + 1 >= args.size()) return refuse(err, "option " + a + " needs a value");
+            const std::string& value = args[++k];
+            if (a == "--levels") {
+                if (value.empty()) return refuse(err, "option --levels needs a file name");
+                c.levelsfile = std::filesystem::absolute(value).lexically_normal().string();
+            } else if (!readnumber(value, c.level) || c.level < 1) {
+                return refuse(err, "the level number must be a whole number from 1: " + value);
+            }
+        } else {
+            return refuse(err, "unknown option " + a);
+        }
+    }
+    if (!c.levelsfile.empty() || c.level > 0) {
+        const std::string problem = checklevels(c, gamedir);
+        if (!problem.empty()) return refuse(err, problem);
+    }
+    return c;
+}
+
+const char* testrunoutcome(int32_t levelresult) {
+    switch (levelresult) {
+    case 1:
+        return "won";
+    case 2:
+        return "lost";
+    default:
+        return "aborted";
+    }
+}
