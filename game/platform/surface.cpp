@@ -117,8 +117,13 @@ void Surface::draw(const ImageList& list, int item, int pattern, int x, int y) {
     const ImageList::Item* it = list.item(item);
     SDL_Rect src;
     if (!it || !it->patternrect(pattern, src)) return;
+    SDL_Surface* back = data_->back;
+    if (x >= back->w || y >= back->h || x <= -src.w || y <= -src.h) return; // off the surface
     SDL_Rect dst{x, y, src.w, src.h};
-    SDL_BlitSurface(it->surface, &src, data_->back, &dst);
+    if (!it->patterns.empty())
+        SDL_BlitSurface(it->patterns[static_cast<size_t>(pattern)], nullptr, back, &dst);
+    else
+        SDL_BlitSurface(it->surface, &src, back, &dst);
 }
 
 void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int x, int y, int w,
