@@ -162,6 +162,10 @@ int Surface::textwidth(std::string_view latin1, const TextStyle& style) const {
     return w;
 }
 
+void Surface::preparetext(std::string_view latin1, const TextStyle& style) {
+    if (toutf8(latin1, data_->utf8)) data_->renderedtext(style);
+}
+
 uint32_t Surface::pixel(int x, int y) const {
     const SDL_Surface* s = data_->back;
     if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
