@@ -14,6 +14,7 @@
 #include "game/screens/shell.h"
 #include "loading.h"
 #include "playbench.h"
+#include "present.h"
 #include "timing.h"
 
 namespace {
@@ -57,7 +58,7 @@ const char* verdict(bool met) {
 }
 
 void row(const char* name, const std::string& figure, const std::string& target = "") {
-    std::printf("| %-44s | %-58s | %-28s |\n", name, figure.c_str(), target.c_str());
+    std::printf("| %-44s | %-64s | %-28s |\n", name, figure.c_str(), target.c_str());
 }
 
 std::string format(const char* fmt, auto... args) {
@@ -87,6 +88,21 @@ int run(const Options& o) {
     if (!FormCreate(app)) return 1;
     const PlayFigures p = runplay(app, play);
 
+    const int presents = o.quick ? 20 : 200;
+    Present present;
+    const double update = timing::medianof(presents, [&] { present.update(app.dxdraw); });
+    const double lock = timing::medianof(presents, [&] { present.lock(app.dxdraw); });
+    const double show = timing::medianof(presents, [&] { present.show(); });
+    const double nearest = timing::medianof(presents, [&] { present.show(false); });
+    const double updateshow = timing::medianof(presents, [&] {
+        present.update(app.dxdraw);
+        present.show();
+    });
+    const double lockshow = timing::medianof(presents, [&] {
+        present.lock(app.dxdraw);
+        present.show();
+    });
+
     const int tiles = p.visible > 0 ? p.visible : 1;
     const double rawblit = p.pictures > 0 ? p.pictures : 1;
     const std::string loadafter = loadaverage();
@@ -98,8 +114,8 @@ int run(const Options& o) {
                 "load average %s at the start, %s at the end\n\n",
                 o.quick ? " (quick)" : "", p.frames, play.elapsed, loadbefore.c_str(),
                 loadafter.c_str());
-    std::printf("| %-44s | %-58s | %-28s |\n", "measure", "figure (medians)", "target");
-    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(60, '-').c_str(),
+    std::printf("| %-44s | %-64s | %-28s |\n", "measure", "figure (medians)", "target");
+    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(66, '-').c_str(),
                 std::string(30, '-').c_str());
     row("stress state a frame", format("%d falling (of 100), %d creatures, %d explosions",
                                        p.falling, p.creatures, p.explosions));
@@ -126,6 +142,15 @@ int run(const Options& o) {
     row("full play frame (tick, drawing, overlay)",
         format("%.1f us/frame; frame / raw blit = %.2f", p.shellframe, framex),
         format("<= 1.5 x: %s", verdict(framex <= 1.5)));
+    row("present, software renderer, 1920 x 1080",
+        format("%.1f us: upload by update %.1f, scaled copy and show %.1f", updateshow, update,
+               show));
+    row("present, the texture streamed by lock",
+        format("%.1f us: upload by lock %.1f, scaled copy and show %.1f", lockshow, lock, show));
+    row("  scaled copy and show, nearest-pixel", format("%.1f us", nearest));
+    row("full play frame + present (update)",
+        format("%.1f us/frame = %.2f x raw blit", p.shellframe + updateshow,
+               (p.shellframe + updateshow) / rawblit));
     using ull = unsigned long long;
     row("heap allocations a frame: tick + drawing",
         format("%llu max, %llu in %d frames", ull(p.playmax), ull(p.playtotal), p.frames),
