@@ -29,7 +29,8 @@ ImageList::Item& ImageList::Item::operator=(Item&& other) noexcept {
         patterncount = other.patterncount;
         transparency = other.transparency;
         surface = std::exchange(other.surface, nullptr);
-        for (SDL_Surface* p : patterns) SDL_FreeSurface(p);
+        for (SDL_Surface* p : patterns)
+            SDL_FreeSurface(p);
         patterns = std::exchange(other.patterns, {});
     }
     return *this;
@@ -37,7 +38,8 @@ ImageList::Item& ImageList::Item::operator=(Item&& other) noexcept {
 
 ImageList::Item::~Item() {
     if (surface) SDL_FreeSurface(surface);
-    for (SDL_Surface* p : patterns) SDL_FreeSurface(p);
+    for (SDL_Surface* p : patterns)
+        SDL_FreeSurface(p);
 }
 
 namespace {
