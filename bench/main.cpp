@@ -1,5 +1,6 @@
-// quillnest-bench: one summary table of frame cost against the raw blit limit, allocations per
-// frame, level and graphics-set loading and start-up, every row measured in this run.
+// quillnest-bench: one summary table of frame cost against the raw blit limit of the same
+// pictures, allocations per frame, level and graphics-set loading and start-up, every row measured
+// in this run.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,7 @@
 #include "game/screens/shell.h"
 #include "loading.h"
 #include "playbench.h"
-#include "rawblit.h"
+#include "present.h"
 #include "timing.h"
 
 namespace {
@@ -52,10 +53,12 @@ std::string loadaverage() {
     return one + " " + five + " " + fifteen;
 }
 
-const char* verdict(bool met) { return met ? "met" : "NOT met"; }
+const char* verdict(bool met) {
+    return met ? "met" : "NOT met";
+}
 
 void row(const char* name, const std::string& figure, const std::string& target = "") {
-    std::printf("| %-44s | %-52s | %-28s |\n", name, figure.c_str(), target.c_str());
+    std::printf("| %-44s | %-64s | %-28s |\n", name, figure.c_str(), target.c_str());
 }
 
 std::string format(const char* fmt, auto... args) {
@@ -68,7 +71,6 @@ int run(const Options& o) {
     const int startups = o.quick ? 1 : 5;
     const int setloads = o.quick ? 1 : 5;
     const int levelloads = o.quick ? 20 : 200;
-    const int rawreps = o.quick ? 200 : 5000;
     PlayRun play;
     play.rounds = o.quick ? 2 : 20;
     play.framesperround = o.quick ? 20 : 50;
@@ -79,15 +81,30 @@ int run(const Options& o) {
     const double setload = timegraphicsload(o.datadir, "computer.dxg", setloads);
 
     App app(AppOptions{o.datadir, true, 1});
-    app.errorbox = [](const std::string& text) { std::fprintf(stderr, "quillnest-bench: %s\n", text.c_str()); };
+    app.errorbox = [](const std::string& text) {
+        std::fprintf(stderr, "quillnest-bench: %s\n", text.c_str());
+    };
     DXDrawInitialize(app);
     if (!FormCreate(app)) return 1;
     const PlayFigures p = runplay(app, play);
 
-    RawBlit raw(app.patratele);
+    const int presents = o.quick ? 20 : 200;
+    Present present;
+    const double update = timing::medianof(presents, [&] { present.update(app.dxdraw); });
+    const double lock = timing::medianof(presents, [&] { present.lock(app.dxdraw); });
+    const double show = timing::medianof(presents, [&] { present.show(); });
+    const double nearest = timing::medianof(presents, [&] { present.show(false); });
+    const double updateshow = timing::medianof(presents, [&] {
+        present.update(app.dxdraw);
+        present.show();
+    });
+    const double lockshow = timing::medianof(presents, [&] {
+        present.lock(app.dxdraw);
+        present.show();
+    });
+
     const int tiles = p.visible > 0 ? p.visible : 1;
-    const double rawblit = timing::medianof(rawreps, [&] { raw.blit(tiles); });
-    const double copy = timing::medianof(rawreps, [&] { raw.copyframe(); });
+    const double rawblit = p.pictures > 0 ? p.pictures : 1;
     const std::string loadafter = loadaverage();
 
     const double framex = p.shellframe / rawblit;
@@ -95,31 +112,53 @@ int run(const Options& o) {
     const double tickx = p.tick / rawblit;
     std::printf("Quillnest benchmark%s: stress level 70 x 70, %d frames of %d ms in each mode; "
                 "load average %s at the start, %s at the end\n\n",
-                o.quick ? " (quick)" : "", p.frames, play.elapsed, loadbefore.c_str(), loadafter.c_str());
-    std::printf("| %-44s | %-52s | %-28s |\n", "measure", "figure (medians)", "target");
-    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(54, '-').c_str(),
+                o.quick ? " (quick)" : "", p.frames, play.elapsed, loadbefore.c_str(),
+                loadafter.c_str());
+    std::printf("| %-44s | %-64s | %-28s |\n", "measure", "figure (medians)", "target");
+    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(66, '-').c_str(),
                 std::string(30, '-').c_str());
-    row("stress state a frame",
-        format("%d falling (of 100), %d creatures, %d explosions", p.falling, p.creatures, p.explosions));
-    row("pictures a frame", format("%d on screen of %d drawn", p.visible, p.calls));
-    row("raw blit: colour-keyed RLE 40x40 tiles", format("%.1f us for %d tiles (%.3f us a tile)", rawblit, tiles,
-                                                         rawblit / tiles));
-    row("raw frame copy 640 x 480 x 2", format("%.1f us", copy));
+    row("stress state a frame", format("%d falling (of 100), %d creatures, %d explosions",
+                                       p.falling, p.creatures, p.explosions));
+    row("pictures a frame", format("%d on screen (%d tiles, %d explosions) of %d drawn", p.visible,
+                                   p.tiles, p.visible - p.tiles, p.calls));
+    row("raw blit: background + pictures of their own",
+        format("%.1f us for %d pictures (%.3f us a picture)", p.pictures, tiles,
+               p.pictures / tiles));
+    row("  of which background copy", format("%.1f us", p.background));
+    row("  of which tiles, RLE colour key",
+        format("%.1f us (%.3f us a tile)", p.tilesown, p.tilesown / (p.tiles > 0 ? p.tiles : 1)));
+    row("  of which explosions, RLE alpha",
+        format("%.1f us (%.3f us a picture)", p.blasts,
+               p.blasts / (p.visible > p.tiles ? p.visible - p.tiles : 1)));
+    row("raw blit: as many tiles from one RLE sheet",
+        format("%.1f us for %d tiles (%.3f us a tile) = %.2f x", p.sheet, tiles, p.sheet / tiles,
+               p.sheet / rawblit));
+    row("raw frame copy 640 x 480 x 2", format("%.1f us", p.copy));
     row("simulation tick alone", format("%.1f us/frame = %.2f x raw blit", p.tick, tickx),
-        format("<= 0.5 x: %s", verdict(tickx <= 0.5)));
+        format("<= 0.25 x: %s", verdict(tickx <= 0.25)));
     row("drawing alone", format("%.1f us/frame; draw / raw blit = %.2f", p.draw, drawx));
-    row("tick + drawing", format("%.1f us/frame = %.2f x raw blit", p.tickdraw, p.tickdraw / rawblit));
-    row("full play frame (tick, drawing, overlay)", format("%.1f us/frame; frame / raw blit = %.2f",
-                                                                  p.shellframe, framex),
-        format("<= 2 x: %s", verdict(framex <= 2.0)));
+    row("tick + drawing",
+        format("%.1f us/frame = %.2f x raw blit", p.tickdraw, p.tickdraw / rawblit));
+    row("full play frame (tick, drawing, overlay)",
+        format("%.1f us/frame; frame / raw blit = %.2f", p.shellframe, framex),
+        format("<= 1.5 x: %s", verdict(framex <= 1.5)));
+    row("present, software renderer, 1920 x 1080",
+        format("%.1f us: upload by update %.1f, scaled copy and show %.1f", updateshow, update,
+               show));
+    row("present, the texture streamed by lock",
+        format("%.1f us: upload by lock %.1f, scaled copy and show %.1f", lockshow, lock, show));
+    row("  scaled copy and show, nearest-pixel", format("%.1f us", nearest));
+    row("full play frame + present (update)",
+        format("%.1f us/frame = %.2f x raw blit", p.shellframe + updateshow,
+               (p.shellframe + updateshow) / rawblit));
     using ull = unsigned long long;
     row("heap allocations a frame: tick + drawing",
         format("%llu max, %llu in %d frames", ull(p.playmax), ull(p.playtotal), p.frames),
         format("0: %s", verdict(p.playtotal == 0)));
     row("heap allocations a frame: whole shell frame",
-        format("%llu max, %llu in %d frames (%llu new, %llu malloc)", ull(p.shellmax), ull(p.shelltotal), p.frames,
-               ull(p.news), ull(p.mallocs)),
-        "message overlay texts only");
+        format("%llu max, %llu in %d frames (%llu new, %llu malloc)", ull(p.shellmax),
+               ull(p.shelltotal), p.frames, ull(p.news), ull(p.mallocs)),
+        format("0: %s", verdict(p.shelltotal == 0)));
     row("level load 99 x 99 (same graphics set)",
         format("%.0f us; file read %.0f us; beyond it %.0f us", levels.total99, levels.read99,
                levels.total99 - levels.read99),

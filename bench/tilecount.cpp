@@ -1,4 +1,5 @@
-// Counting the play field's pictures with the drawing's own positions and the pictures' sizes.
+// Listing the play field's visible pictures with the drawing's own positions and the pictures'
+// sizes.
 #include "tilecount.h"
 
 #include "game/core/camera.h"
@@ -12,12 +13,20 @@ constexpr int kScreenW = 640, kScreenH = 480;
 
 struct Counter {
     const ImageList& list;
-    BlitCount n{};
-    void add(int item, int x, int y) {
+    bool sprite;
+    BlitCount& n;
+    void add(int item, int pattern, int x, int y) {
         if (item < 0 || item >= list.itemcount()) return;
         ++n.calls;
         const int w = list.patternwidth(item), h = list.patternheight(item);
-        if (x < kScreenW && y < kScreenH && x + w > 0 && y + h > 0) ++n.visible;
+        if (x >= kScreenW || y >= kScreenH || x + w <= 0 || y + h <= 0) return;
+        // The drawing wraps a pattern past the item's count the same way.
+        const int count = list.patterncount(item);
+        if (count > 0) pattern = ((pattern % count) + count) % count;
+        if (static_cast<size_t>(n.visible) < n.pictures.size())
+            n.pictures[static_cast<size_t>(n.visible)] =
+                Picture{sprite, static_cast<int16_t>(item), static_cast<int16_t>(pattern), x, y};
+        ++n.visible;
     }
 };
 
@@ -27,24 +36,32 @@ void pass(const tlevel& level, Counter& tiles, int32_t layer, int32_t first, int
         for (int32_t c = first; c <= lastcol; ++c) {
             const tcell& t = level.cells[r][c];
             if (t.layer == layer)
-                tiles.add(t.code, cx + kCellPixels * c - t.offsetx, cy + kCellPixels * r - t.offsety);
+                tiles.add(t.code, static_cast<int>(t.phase) + t.patternbase,
+                          cx + kCellPixels * c - t.offsetx, cy + kCellPixels * r - t.offsety);
         }
 }
 
 } // namespace
 
-BlitCount counttiles(const Game& g, const ImageList& perslist, const ImageList& patratele) {
+void counttiles(const Game& g, const ImageList& perslist, const ImageList& patratele,
+                BlitCount& n) {
     const PlayState& p = g.play;
     const tlevel& level = p.level;
-    Counter tiles{patratele};
+    n.calls = n.visible = 0;
+    Counter tiles{patratele, false, n};
     const int ex = static_cast<int>(p.worldx), ey = static_cast<int>(p.worldy);
-    for (int32_t k = 1; k <= p.fallcount; ++k)
-        tiles.add(p.falling[k].code, static_cast<int>(p.falling[k].x) + ex, static_cast<int>(p.falling[k].y) + ey);
+    for (int32_t k = 1; k <= p.fallcount; ++k) {
+        const tfalling& f = p.falling[k];
+        tiles.add(f.code, static_cast<int>(f.phase) % (f.patterns > 0 ? f.patterns : 1),
+                  static_cast<int>(f.x) + ex, static_cast<int>(f.y) + ey);
+    }
     for (int32_t k = 1; k <= level.objectcount; ++k)
-        tiles.add(level.objects[k].code, static_cast<int>(level.objects[k].x) + ex,
+        tiles.add(level.objects[k].code, level.objects[k].frame,
+                  static_cast<int>(level.objects[k].x) + ex,
                   static_cast<int>(level.objects[k].y) + ey);
     for (int32_t k = 1; k <= p.bombcount; ++k)
-        tiles.add(cell::BombPickup, ex + kCellPixels * p.bomblist[k].column, ey + kCellPixels * p.bomblist[k].row);
+        tiles.add(cell::BombPickup, 0, ex + kCellPixels * p.bomblist[k].column,
+                  ey + kCellPixels * p.bomblist[k].row);
 
     const ViewOffset view = viewoffset(level.width, level.height, p.pixelx, p.pixely);
     const int cx = static_cast<int>(view.x), cy = static_cast<int>(view.y);
@@ -54,9 +71,10 @@ BlitCount counttiles(const Game& g, const ImageList& perslist, const ImageList& 
     pass(level, tiles, layer::Pass2, 1, level.height, level.width, cx, cy);
     pass(level, tiles, layer::Pass3, 1, level.height, level.width, cx, cy);
 
-    Counter blasts{perslist};
+    n.tiles = n.visible;
+    Counter blasts{perslist, true, n};
     const int explosion = perslist.find("explozie");
     for (int32_t k = 1; explosion >= 0 && k <= p.explosioncount; ++k)
-        blasts.add(explosion, p.explosionlist[k].x + cx, p.explosionlist[k].y + cy);
-    return {tiles.n.calls + blasts.n.calls, tiles.n.visible + blasts.n.visible};
+        blasts.add(explosion, static_cast<int>(p.explosionlist[k].timer), p.explosionlist[k].x + cx,
+                   p.explosionlist[k].y + cy);
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "game/platform/image_list.h"
 
@@ -16,6 +17,9 @@ struct ImageList::Item {
     int patterncount = 0;
     Transparency transparency = Transparency::None;
     SDL_Surface* surface = nullptr; // RGB565 (colour key or opaque) or ARGB8888 (alpha)
+    // Transparent items: each pattern again in a run-length surface of its own, because SDL
+    // walks a whole picture's runs from its left edge on every blit of a pattern inside it.
+    std::vector<SDL_Surface*> patterns;
 
     Item() = default;
     Item(const Item&) = delete;

@@ -29,12 +29,17 @@ ImageList::Item& ImageList::Item::operator=(Item&& other) noexcept {
         patterncount = other.patterncount;
         transparency = other.transparency;
         surface = std::exchange(other.surface, nullptr);
+        for (SDL_Surface* p : patterns)
+            SDL_FreeSurface(p);
+        patterns = std::exchange(other.patterns, {});
     }
     return *this;
 }
 
 ImageList::Item::~Item() {
     if (surface) SDL_FreeSurface(surface);
+    for (SDL_Surface* p : patterns)
+        SDL_FreeSurface(p);
 }
 
 namespace {
@@ -102,6 +107,46 @@ SDL_Surface* convert(SDL_Surface* argb, Transparency transparency, const std::st
     return out;
 }
 
+// SDL's blend without runs copies a pixel from alpha 248 on, the run-length one only at 255:
+// those pixels are made fully opaque in the patterns so both paths give the same picture.
+void opaquefrom248(SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        auto row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) >= 248) row[x] |= 0xFF000000u;
+    }
+}
+
+// Each pattern of a transparent item copied into a run-length surface of its own, from the item's
+// surface before any run-length encoding, while its pixels are plain.
+void cutpatterns(ImageList::Item& item, const std::string& where) {
+    SDL_Surface* sheet = item.surface;
+    const int bytes = sheet->format->BytesPerPixel;
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(sheet, &key) == 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(sheet, &mode);
+    item.patterns.reserve(static_cast<size_t>(item.patterncount));
+    for (int p = 0; p < item.patterncount; ++p) {
+        SDL_Rect r;
+        item.patternrect(p, r);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, sheet->format->BitsPerPixel,
+                                                        sheet->format->format);
+        if (!s) throw std::runtime_error(where + ": cannot cut the patterns: " + SDL_GetError());
+        item.patterns.push_back(s);
+        for (int y = 0; y < r.h; ++y)
+            SDL_memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                       static_cast<const uint8_t*>(sheet->pixels) + (r.y + y) * sheet->pitch +
+                           r.x * bytes,
+                       static_cast<size_t>(r.w * bytes));
+        if (item.transparency == Transparency::Alpha) opaquefrom248(s);
+        SDL_SetSurfaceBlendMode(s, mode);
+        if (keyed) SDL_SetColorKey(s, SDL_TRUE, key);
+        SDL_SetSurfaceRLE(s, 1);
+    }
+}
+
 void checkgeometry(int width, int height, int pw, int ph, const std::string& where) {
     if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0 || pw > width || ph > height)
         throw std::runtime_error(where + ": pattern size " + std::to_string(pw) + " x " +
@@ -124,6 +169,7 @@ ImageList::Item makeitem(std::string_view name, SDL_Surface* argb, int pw, int p
     item.patterncount = (argb->w / pw) * (argb->h / ph);
     item.transparency = transparency;
     item.surface = convert(argb, transparency, where);
+    if (transparency != Transparency::None) cutpatterns(item, where);
     return item;
 }
 

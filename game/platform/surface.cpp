@@ -122,10 +122,13 @@ void Surface::fillrect(int x, int y, int w, int h, uint32_t rgb) {
 void Surface::draw(const ImageList& list, int item, int pattern, int x, int y) {
     const ImageList::Item* it = list.item(item);
     SDL_Rect src;
-    if (!it || !it->patternrect(pattern, src) || !onsurface(data_->back, x, y, src.w, src.h))
-        return;
+    SDL_Surface* back = data_->back;
+    if (!it || !it->patternrect(pattern, src) || !onsurface(back, x, y, src.w, src.h)) return;
     SDL_Rect dst{x, y, src.w, src.h};
-    SDL_BlitSurface(it->surface, &src, data_->back, &dst);
+    if (!it->patterns.empty())
+        SDL_BlitSurface(it->patterns[static_cast<size_t>(pattern)], nullptr, back, &dst);
+    else
+        SDL_BlitSurface(it->surface, &src, back, &dst);
 }
 
 void Surface::drawstretchalpha(const ImageList& list, int item, int pattern, int x, int y, int w,
@@ -166,6 +169,10 @@ int Surface::textwidth(std::string_view latin1, const TextStyle& style) const {
     if (TTF_SizeUTF8(data_->fonts.get(style.size, style.bold), data_->utf8.c_str(), &w, &h) != 0)
         return 0;
     return w;
+}
+
+void Surface::preparetext(std::string_view latin1, const TextStyle& style) {
+    if (toutf8(latin1, data_->utf8)) data_->renderedtext(style);
 }
 
 uint32_t Surface::pixel(int x, int y) const {

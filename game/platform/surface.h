@@ -36,6 +36,8 @@ public:
     // pixels are drawn.
     void drawtext(int x, int y, std::string_view latin1, const TextStyle& style, int clipwidth = -1);
     int textwidth(std::string_view latin1, const TextStyle& style) const;
+    // Renders a text that is about to be drawn for many frames, so drawing it does not.
+    void preparetext(std::string_view latin1, const TextStyle& style);
 
     uint32_t pixel(int x, int y) const; // 0xRRGGBB of the stored RGB565 pixel
     const uint16_t* pixels() const;

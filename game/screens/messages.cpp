@@ -59,7 +59,11 @@ void showmessage(App& app, int32_t n) {
     MessageQueue& q = app.shell.messages;
     if (n <= kLastTip && !app.game->config.showtips) return;
     if (q.count >= kMessageQueueSize) return;
-    q.entries[static_cast<size_t>(q.count)] = QueuedMessage{n, 0};
+    // Measured and rendered once here: the overlay then draws it every frame without allocating.
+    const char* text = messagetext(n);
+    q.entries[static_cast<size_t>(q.count)] =
+        QueuedMessage{n, 0, app.dxdraw.textwidth(text, kMessageStyle)};
+    app.dxdraw.preparetext(text, kMessageStyle);
     ++q.count;
     if (n >= 1 && n <= kMessageMarks) q.messageshown[static_cast<size_t>(n)] = true;
     playsound(app, "aparemesaj");
@@ -93,7 +97,7 @@ void drawmessages(App& app) {
         const int y = kOverlayTop + kOverlayRow * i;
         app.dxdraw.draw(app.perslist, background, 0, kOverlayX, y);
         const char* text = messagetext(q.entries[static_cast<size_t>(i)].number);
-        const int x = 320 - app.dxdraw.textwidth(text, kMessageStyle) / 2;
+        const int x = 320 - q.entries[static_cast<size_t>(i)].width / 2;
         app.dxdraw.drawtext(x, y, text, kMessageStyle);
     }
 }

@@ -21,7 +21,8 @@ constexpr int32_t kMessageLifetime = 5000; // ms
 
 struct QueuedMessage {
     int32_t number = 0;
-    int32_t age = 0; // ms
+    int32_t age = 0;   // ms
+    int32_t width = 0; // of the text in pixels, measured when queued, so no frame measures it
 };
 
 struct MessageQueue {
