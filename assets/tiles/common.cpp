@@ -38,6 +38,20 @@ void exitglow(QPainter& p, const QRectF& spot) {
     p.drawEllipse(spot);
 }
 
+void exitsign(QPainter& p, const QRectF& panel) {
+    p.fillRect(panel, QColor(10, 36, 14));
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(panel);
+    QRadialGradient glow(panel.center(), panel.width() / 2);
+    glow.setColorAt(0, QColor(60, 160, 70));
+    glow.setColorAt(1, QColor(10, 36, 14));
+    p.fillRect(panel.adjusted(1, 1, -1, -1), glow);
+    double size = std::min(panel.width(), panel.height()) * 0.9;
+    filloutlined(p, arrowpath(panel.center(), size, size * 0.95, 0, 1), QColor(130, 255, 140), kInk,
+                 1);
+}
+
 void exitchevron(QPainter& p, QPointF tip) {
     filloutlined(p, chevronpath(tip, 5, 3.2, 0, 1), QColor(110, 255, 120), kInk, 1);
 }

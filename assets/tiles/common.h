@@ -42,6 +42,8 @@ void hazardstripes(QPainter& p, const QRectF& band);
 // The exit's green glow on its pad and the chevron pointing into its doorway.
 void exitglow(QPainter& p, const QRectF& spot);
 void exitchevron(QPainter& p, QPointF tip);
+// The exit's sign: a lit green arrow down on a dark panel; levels often show only this cell.
+void exitsign(QPainter& p, const QRectF& panel);
 // A starburst: the mark of every explosive block.
 void burst(QPainter& p, QPointF centre, double radius, const QColor& fill);
 

@@ -734,17 +734,15 @@ class Forest : public Theme {
         // A hollow log standing on end: a carved board above, the hollow, a mossy stump below.
         Dice dice(63);
         log(p, QRectF(0, 3, 40, 14), dice);
-        bevelblock(p, QRectF(5, 13, 30, 14), QColor(200, 150, 90), 2, 1.6);
-        p.setPen(QPen(QColor(90, 60, 30), 1));
-        p.drawLine(QPointF(8, 17), QPointF(32, 17));
-        exitchevron(p, QPointF(20, 25));
+        bevelblock(p, QRectF(4, 13, 32, 24), QColor(200, 150, 90), 2, 1.6);
+        exitsign(p, QRectF(8, 16, 24, 18));
         for (double x : {0.5, 31.5})
-            log(p, QRectF(x, 24, 8, 66), dice, true);
+            log(p, QRectF(x, 16, 8, 74), dice, true);
         // The hollow: dark at the back, lit green where the way out is.
         QPainterPath hollow;
         hollow.moveTo(8.5, 90);
-        hollow.lineTo(8.5, 40);
-        hollow.cubicTo(8.5, 26, 31.5, 26, 31.5, 40);
+        hollow.lineTo(8.5, 46);
+        hollow.cubicTo(8.5, 36, 31.5, 36, 31.5, 46);
         hollow.lineTo(31.5, 90);
         hollow.closeSubpath();
         QLinearGradient g(0, 28, 0, 90);
@@ -757,6 +755,8 @@ class Forest : public Theme {
         p.setBrush(QColor(190, 255, 140));
         for (int k = 0; k < 6; ++k)
             p.drawEllipse(QPointF(dice.range(12, 28), dice.range(40, 84)), 1.2, 1.2);
+        bevelblock(p, QRectF(4, 13, 32, 24), QColor(200, 150, 90), 2, 1.6);
+        exitsign(p, QRectF(8, 16, 24, 18));
         // The stump the player rests on.
         bevelblock(p, QRectF(1, 86, 38, 33), kBark, 4, 2.5);
         p.setPen(QPen(darker(kBark, 0.4), 1.2));

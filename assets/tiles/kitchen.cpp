@@ -802,22 +802,14 @@ class Kitchen : public Theme {
 
     void exit(QPainter& p) const override {
         // An oven: the control panel, the open door's dark mouth, the drawer below.
-        bevelblock(p, QRectF(0.5, 1, 39, 26), kEnamel, 3, 2.5);
-        p.fillRect(QRectF(4, 4, 32, 9), QColor(40, 44, 50));
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(4, 4, 32, 9));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(110, 255, 120));
-        p.drawEllipse(QPointF(20, 8.5), 2.2, 2.2);
-        for (double x : {9.0, 31.0}) {
-            sphere(p, QPointF(x, 8.5), 3, kChrome, kInk);
-        }
-        exitchevron(p, QPointF(20, 24));
+        bevelblock(p, QRectF(0.5, 1, 39, 36), kEnamel, 3, 2.5);
+        exitsign(p, QRectF(9, 4, 22, 17));
+        for (double x : {5.0, 35.0})
+            sphere(p, QPointF(x, 12.5), 2.8, kChrome, kInk);
         for (double x : {0.5, 33.5})
             bevelblock(p, QRectF(x, 25, 6, 64), kEnamel, 1.5, 1.4);
-        QRectF mouth(6.5, 26, 27, 60);
-        QLinearGradient g(0, 26, 0, 86);
+        QRectF mouth(6.5, 24, 27, 62);
+        QLinearGradient g(0, 24, 0, 86);
         g.setColorAt(0, QColor(20, 16, 14));
         g.setColorAt(1, QColor(40, 90, 40));
         p.setPen(QPen(kInk, 1.2));

@@ -756,16 +756,6 @@ class Underground : public Theme {
     void exit(QPainter& p) const override {
         // A mine shaft: a timber head frame with a lantern, the dark shaft, a plank landing.
         timber(p, QRectF(0.5, 8, 39, 9), false);
-        p.setPen(QPen(kInk, 1.6));
-        p.drawLine(QPointF(20, 17), QPointF(20, 20));
-        QRadialGradient lamp(QPointF(20, 25), 7);
-        lamp.setColorAt(0, QColor(230, 255, 220));
-        lamp.setColorAt(1, QColor(60, 200, 80));
-        p.setPen(QPen(kInk, 1.2));
-        p.setBrush(lamp);
-        p.drawRoundedRect(QRectF(15, 19, 10, 11), 3, 3);
-        p.setBrush(kIron);
-        p.drawRect(QRectF(14, 29, 12, 2.5));
         QPainterPath shaft;
         shaft.addRect(QRectF(7, 32, 26, 56));
         QLinearGradient g(0, 32, 0, 88);
@@ -782,6 +772,9 @@ class Underground : public Theme {
         for (double x : {0.5, 32.5})
             timber(p, QRectF(x, 6, 7, 84), true);
         timber(p, QRectF(0.5, 0.5, 39, 7), false);
+        // A board hung from the head frame carries the sign.
+        bevelblock(p, QRectF(5, 12, 30, 24), kIron, 2, 1.6);
+        exitsign(p, QRectF(8, 15, 24, 18));
         // The landing: planks over the shaft mouth.
         for (int k = 0; k < 4; ++k)
             timber(p, QRectF(0.5, 86 + k * 8.3, 39, 8), false);
