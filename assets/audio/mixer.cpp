@@ -120,23 +120,42 @@ void foldloop(StereoBuffer& buffer, size_t looplength, size_t lead) {
         // Start a moment before the downbeat, so the restart never falls on a note's attack.
         std::rotate(v.begin(), v.end() - static_cast<std::ptrdiff_t>(lead), v.end());
     }
-    float peak = 1e-9f;
-    for (auto* ch : {&buffer.left, &buffer.right})
-        for (float x : *ch)
-            peak = std::max(peak, std::fabs(x));
-    // Level so the loudest hit reaches about -1 dBFS, with a soft knee taking the edge off rare
-    // peaks.
-    const float gain = 1.15f / peak;
-    for (auto* ch : {&buffer.left, &buffer.right})
-        for (float& x : *ch) {
-            float y = x * gain;
-            float a = std::fabs(y);
-            if (a > 0.6f) {
-                float over = a - 0.6f;
-                a = 0.6f + 0.3f * std::tanh(over / 0.3f);
+    master(buffer);
+}
+
+void master(StereoBuffer& buffer) {
+    // Loud enough to carry, quiet enough that the effects sit on top of the music without
+    // clipping: the average level is set, and the rare peaks above the knee are rounded off below
+    // the ceiling (kept under -3 dBFS with room for the encoder's overshoot).
+    constexpr double target = 0.1259;           // -18 dBFS RMS
+    constexpr float knee = 0.45f, room = 0.21f; // ceiling knee + room = 0.66, about -3.6 dBFS
+    auto shape = [&](float x, double gain) {
+        float y = static_cast<float>(x * gain);
+        float a = std::fabs(y);
+        if (a > knee) a = knee + room * std::tanh((a - knee) / room);
+        return std::copysign(a, y);
+    };
+    auto level = [&](double gain) {
+        double sum = 0.0;
+        size_t count = 0;
+        for (auto* ch : {&buffer.left, &buffer.right})
+            for (float x : *ch) {
+                double y = shape(x, gain);
+                sum += y * y;
+                ++count;
             }
-            x = std::copysign(a, y);
-        }
+        return std::sqrt(sum / static_cast<double>(std::max<size_t>(count, 1)));
+    };
+    // The knee takes a little off the average, so the gain is found in a few steps.
+    double gain = 1.0;
+    for (int step = 0; step < 4; ++step) {
+        double now = level(gain);
+        if (now <= 0.0) return;
+        gain *= target / now;
+    }
+    for (auto* ch : {&buffer.left, &buffer.right})
+        for (float& x : *ch)
+            x = shape(x, gain);
 }
 
 } // namespace audio

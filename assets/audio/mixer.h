@@ -26,7 +26,9 @@ class Mixer {
 };
 
 // Mixes everything past `looplength` back onto the start, cuts the buffer to the loop, turns it so
-// that it begins `lead` samples before the first bar, and sets its level.
+// that it begins `lead` samples before the first bar, and masters it.
 void foldloop(StereoBuffer& buffer, size_t looplength, size_t lead);
+// Sets a song's level: about -18 dBFS RMS over both channels, peaks below -3 dBFS.
+void master(StereoBuffer& buffer);
 
 } // namespace audio

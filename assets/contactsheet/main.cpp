@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 
+#include "shared/levelsfile.h"
 #include "sheet.h"
 
 namespace {
@@ -40,6 +42,42 @@ std::unique_ptr<dxg::List> loadsprites(const QString& folder) {
         if (f.fileName().compare("quillnest.dxg", Qt::CaseInsensitive) == 0)
             return std::make_unique<dxg::List>(dxg::List::load(f.filePath().toStdString()));
     return nullptr;
+}
+
+// The same levels drawn with each graphics set, side by side: the standard file's first level
+// and its big mazes. Skipped when the folder holds no "Quillnest.lev".
+bool comparesets(const QString& folder, const QString& out, const dxg::List* sprites) {
+    QString levelsfile;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.lev"}, QDir::Files))
+        if (f.fileName().compare("Quillnest.lev", Qt::CaseInsensitive) == 0)
+            levelsfile = f.filePath();
+    if (levelsfile.isEmpty()) return true;
+    const char* sets[] = {"computer", "forest", "underground", "kitchen"};
+    bool ok = true;
+    try {
+        LevelsFile file = readlevelsfile(levelsfile.toStdString(), kMaxLevels);
+        for (int number : {1, 27, 29}) {
+            if (number > int(file.levels.size())) continue;
+            QImage sheet(2 * 640 + 12, 2 * 420 + 8, QImage::Format_RGB32);
+            sheet.fill(QColor(30, 30, 36));
+            QPainter p(&sheet);
+            p.setPen(Qt::white);
+            for (int k = 0; k < 4; ++k) {
+                QString path = folder + "/" + sets[k] + ".dxg";
+                if (!QFileInfo::exists(path)) continue;
+                dxg::List set = dxg::List::load(path.toStdString());
+                int x = (k % 2) * 652, y = (k / 2) * 424;
+                p.drawText(x + 4, y + 14, QString("%1: level %2").arg(sets[k]).arg(number));
+                p.drawImage(x, y + 20, levelview(set, sprites, file.levels[size_t(number - 1)]));
+            }
+            p.end();
+            ok &= save(sheet, out + QString("/sets-level%1.png").arg(number, 2, 10, QChar('0')));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillnest-contactsheet: %s\n", e.what());
+        return false;
+    }
+    return ok;
 }
 
 } // namespace
@@ -83,6 +121,7 @@ int main(int argc, char** argv) {
                     ok = false;
                 }
             }
+            ok &= comparesets(in, out, sprites.get());
             return ok ? 0 : 1;
         }
     } catch (const std::exception& e) {

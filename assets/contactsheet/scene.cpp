@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <array>
 
+#include "shared/levelrecord.h"
 #include "sheet.h"
 
 namespace {
@@ -210,4 +211,59 @@ QImage samplescene(const dxg::List& set, const dxg::List* sprites) {
     }
     p.end();
     return scene;
+}
+
+QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level) {
+    std::vector<QImage> pictures;
+    for (const dxg::Item& item : set.items())
+        pictures.push_back(item.kind == dxg::ItemKind::Image ? decodeitem(item) : QImage());
+    QImage view(640, 400, QImage::Format_RGB32);
+    view.fill(Qt::black);
+    QPainter p(&view);
+    drawpattern(p, set, pictures, 0, 0, 0, 0);
+    const int w = level.width, h = level.height;
+    // The top-left corner of a large level; a small one is centred as the game centres it.
+    const int cx = w <= 14 ? ((14 - w) / 2) * 40 : 0, cy = h <= 10 ? ((10 - h) / 2) * 40 : 0;
+    auto cellat = [&](int r, int c) -> tcell {
+        tcell cell = level.cells[size_t(r)][size_t(c)];
+        if (r == 0 || r == h + 1 || c == 0 || c == w + 1) {
+            bool top = r == 0, bottom = r == h + 1, left = c == 0, right = c == w + 1;
+            cell.code = top && left       ? 1
+                        : top && right    ? 2
+                        : bottom && left  ? 5
+                        : bottom && right ? 6
+                        : top || bottom   ? 3
+                                          : 4;
+            cell.layer = 100;
+            cell.patternbase = 0;
+        }
+        return cell;
+    };
+    for (int pass : {100, 101, -1, 102}) {
+        if (pass == -1) {
+            int player = sprites ? sprites->find("ball") : -1;
+            if (player >= 0) {
+                const dxg::Item& item = sprites->item(size_t(player));
+                p.drawImage(QPoint(cx + level.startx - 20, cy + level.starty - 20),
+                            decodeitem(item).copy(0, 0, item.patternwidth, item.patternheight));
+            }
+            continue;
+        }
+        for (int r = 0; r <= h + 1; ++r)
+            for (int c = 0; c <= w + 1; ++c) {
+                tcell cell = cellat(r, c);
+                if (cell.layer != pass || cell.code == 11) continue;
+                // Roaming creatures stand in their cells; at load they leave the grid.
+                int code = cell.code, x = cx + 40 * c, y = cy + 40 * r;
+                if (x < -120 || y < -120 || x >= 640 || y >= 400) continue;
+                int ox = 0, oy = 0;
+                if (code >= 0 && size_t(code) < set.size()) {
+                    ox = set.item(size_t(code)).skipwidth;
+                    oy = set.item(size_t(code)).skipheight;
+                }
+                drawpattern(p, set, pictures, code, cell.patternbase, x - ox, y - oy);
+            }
+    }
+    p.end();
+    return view;
 }

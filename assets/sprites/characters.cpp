@@ -57,14 +57,16 @@ void feet(QPainter& p, QPointF left, QPointF right, int step, QColor colour) {
 void paintball(QPainter& p, const Pose& pose) {
     p.save();
     const bool side = pose.view == Pose::View::Left || pose.view == Pose::View::Right;
-    const double facing = pose.view == Pose::View::Left ? -1 : pose.view == Pose::View::Right ? 1 : 0;
+    const double facing = pose.view == Pose::View::Left    ? -1
+                          : pose.view == Pose::View::Right ? 1
+                                                           : 0;
     QPointF c(20, 20);
     double rx = 15.5;
     double ry = 15.5;
     if (pose.push) {
         rx = 13.5;
-        ry = 16;
-        c += QPointF(facing * 3, 0);
+        ry = 15;
+        c += QPointF(-facing * 1.5, 1);
     }
     if (pose.dead) {
         ry = 12;
@@ -78,10 +80,24 @@ void paintball(QPainter& p, const Pose& pose) {
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawEllipse(QPointF(20, 37.5), 12, 2.2);
 
-    if (!pose.dead) {
+    if (pose.push) {
+        // Feet braced behind, one pressing while the other steps, the body leaning into the load.
+        const double brace = pose.step == 1 ? 2.5 : 0, other = pose.step == 2 ? 2.5 : 0;
+        feet(p, QPointF(20 - facing * (9 + brace), 36.4), QPointF(20 - facing * (3 + other), 36.4),
+             0, QColor(150, 40, 30));
+        p.translate(20, 36);
+        p.rotate(facing * 11);
+        p.translate(-20, -36);
+    } else if (!pose.dead) {
         const double spread = side ? 4 : 6;
-        feet(p, QPointF(c.x() - spread + facing * 2, 36.2), QPointF(c.x() + spread + facing * 2, 36.2),
-             pose.step, QColor(150, 40, 30));
+        feet(p, QPointF(c.x() - spread + facing * 2, 36.2),
+             QPointF(c.x() + spread + facing * 2, 36.2), pose.step, QColor(150, 40, 30));
+        // Rocking from foot to foot shows the walk toward or away from the viewer.
+        if (pose.step != 0 && !side) {
+            p.translate(20, 36);
+            p.rotate(pose.step == 1 ? 5 : -5);
+            p.translate(-20, -36);
+        }
     }
 
     QRadialGradient body(c + QPointF(-rx * 0.35, -ry * 0.45), rx * 1.5);
@@ -193,7 +209,9 @@ void painteddie(QPainter& p, const Pose& pose) {
     const QColor hooddark(16, 78, 66);
     const QColor skin(250, 205, 160);
     const QColor boots(110, 64, 30);
-    const double facing = pose.view == Pose::View::Left ? -1 : pose.view == Pose::View::Right ? 1 : 0;
+    const double facing = pose.view == Pose::View::Left    ? -1
+                          : pose.view == Pose::View::Right ? 1
+                                                           : 0;
     const bool side = facing != 0;
 
     if (pose.dead) {
@@ -211,29 +229,41 @@ void painteddie(QPainter& p, const Pose& pose) {
         p.drawEllipse(QPointF(20, 37.5), 10.5, 2.2);
     }
 
-    const double bob = pose.step == 0 ? 0 : -0.8;
+    // Walking: a bob, and the body rocks from foot to foot (front, back) or leans into the
+    // stride (side), so every direction reads as walking.
+    const double bob = pose.step == 0 ? 0 : -1.2;
     p.translate(0, bob);
+    if (pose.step != 0 && !pose.dead) {
+        const double rock = side ? facing * 5 : (pose.step == 1 ? -5 : 5);
+        p.translate(20, 37);
+        p.rotate(rock);
+        p.translate(-20, -37);
+    }
 
     // Boots.
     if (side) {
-        const double a = pose.step == 1 ? 3.5 : pose.step == 2 ? -3.5 : 0;
+        const double a = pose.step == 1 ? 5.5 : pose.step == 2 ? -5.5 : 0;
         p.setPen(QPen(kInk, 1.0));
         p.setBrush(boots.darker(120));
         p.drawRoundedRect(QRectF(20 - a - 3.5 + facing * 1.5, 33, 7.5, 4.5), 2, 2);
         p.setBrush(boots);
         p.drawRoundedRect(QRectF(20 + a - 3.5 + facing * 1.5, 33, 7.5, 4.5), 2, 2);
     } else if (!pose.dead || true) {
-        const double l = pose.step == 1 ? -2 : 0;
-        const double r = pose.step == 2 ? -2 : 0;
+        // The lifted boot rises and tucks in; the planted one stays on the floor.
+        const double l = pose.step == 1 ? -4 : 0;
+        const double r = pose.step == 2 ? -4 : 0;
         p.setPen(QPen(kInk, 1.0));
         p.setBrush(boots);
-        p.drawRoundedRect(QRectF(13, 33 + l, 6.5, 4.8), 2, 2);
-        p.drawRoundedRect(QRectF(20.5, 33 + r, 6.5, 4.8), 2, 2);
+        p.drawRoundedRect(QRectF(13 + (l ? 1 : 0), 33 + l, 6.5, 4.8 + l * 0.2), 2, 2);
+        p.drawRoundedRect(QRectF(20.5 - (r ? 1 : 0), 33 + r, 6.5, 4.8 + r * 0.2), 2, 2);
     }
 
     // Cloak: a bell that sways the other way from the walk.
     QPainterPath cloak;
-    const double sway = side ? -facing * (pose.step ? 2.5 : 1.5) : (pose.step == 1 ? 1 : pose.step == 2 ? -1 : 0);
+    const double sway = side ? -facing * (pose.step ? 2.5 : 1.5)
+                             : (pose.step == 1   ? 1
+                                : pose.step == 2 ? -1
+                                                 : 0);
     cloak.moveTo(15, 19);
     cloak.cubicTo(12, 24, 10 + sway, 30, 9.5 + sway, 34.5);
     cloak.quadTo(20 + sway, 36.5, 30.5 + sway, 34.5);
@@ -265,7 +295,8 @@ void painteddie(QPainter& p, const Pose& pose) {
     QPainterPath peak;
     peak.moveTo(hc + QPointF(-back * 5, -8.6));
     peak.cubicTo(hc + QPointF(back * 4, -14), tip + QPointF(-back * 4, -1), tip);
-    peak.cubicTo(tip + QPointF(-back * 2, 3), hc + QPointF(back * 8, -4), hc + QPointF(back * 9.5, -3));
+    peak.cubicTo(tip + QPointF(-back * 2, 3), hc + QPointF(back * 8, -4),
+                 hc + QPointF(back * 9.5, -3));
     peak.closeSubpath();
     QRadialGradient hg(hc + QPointF(-3, -4), 14);
     hg.setColorAt(0, hood.lighter(140));
@@ -330,10 +361,10 @@ void painteddie(QPainter& p, const Pose& pose) {
         p.drawEllipse(QPointF(20 + facing * 11, 22), 2.4, 2.4);
         p.drawEllipse(QPointF(20 + facing * 11, 27), 2.4, 2.4);
     } else if (side) {
-        const double a = pose.step == 1 ? 2.5 : pose.step == 2 ? -2.5 : 0;
-        p.drawEllipse(QPointF(20 + a, 26), 2.3, 2.3);
+        const double a = pose.step == 1 ? -4.5 : pose.step == 2 ? 4.5 : 0;
+        p.drawEllipse(QPointF(20 + a * facing, 26), 2.3, 2.3);
     } else {
-        const double a = pose.step == 1 ? -1.2 : pose.step == 2 ? 1.2 : 0;
+        const double a = pose.step == 1 ? -3 : pose.step == 2 ? 3 : 0;
         p.drawEllipse(QPointF(10.5, 26 + a), 2.3, 2.3);
         p.drawEllipse(QPointF(29.5, 26 - a), 2.3, 2.3);
     }

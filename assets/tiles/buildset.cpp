@@ -101,6 +101,30 @@ QImage eaten(const Theme& theme, int kind, int dir) {
 
 } // namespace
 
+void Theme::exit(QPainter& p) const {
+    exitdoor(p, palette());
+}
+
+void Theme::terminal(QPainter& p, int state) const {
+    ::terminal(p, palette(), state);
+}
+
+void Theme::pushblock(QPainter& p) const {
+    ::pushblock(p, palette());
+}
+
+void Theme::fallblock(QPainter& p) const {
+    ::fallblock(p, palette());
+}
+
+void Theme::emitter(QPainter& p) const {
+    ::emitter(p, palette());
+}
+
+void Theme::fan(QPainter& p, int dx, int frame) const {
+    ::fan(p, palette(), dx, frame);
+}
+
 std::vector<TileItem> buildset(const Theme& theme) {
     const Palette colours = theme.palette();
     std::vector<TileItem> items(82);
@@ -130,8 +154,8 @@ std::vector<TileItem> buildset(const Theme& theme) {
     items[19] = item("bomb", single(bombpickup));
     items[20] =
         item("ball", strip(9, kCell, kCell, [&](QPainter& p, int i) { ball(p, theme, 40.0 * i); }));
-    items[21] = item("block", single([&](QPainter& p) { pushblock(p, colours); }));
-    items[22] = item("fallingblock", single([&](QPainter& p) { fallblock(p, colours); }));
+    items[21] = item("block", single([&](QPainter& p) { theme.pushblock(p); }));
+    items[22] = item("fallingblock", single([&](QPainter& p) { theme.fallblock(p); }));
     const struct {
         int code, dx, dy;
         const char* name;
@@ -169,21 +193,20 @@ std::vector<TileItem> buildset(const Theme& theme) {
         items[size_t(w.code)] = item(w.name, strip(4, kCell, kCell, [&](QPainter& p, int f) {
                                          port(p, colours, w.dx, w.dy, f);
                                      }));
-    items[53] = item("terminal", single([&](QPainter& p) { terminal(p, colours, 0); }));
-    items[54] = item("terminalabove", single([&](QPainter& p) { terminal(p, colours, 1); }));
-    items[55] = item("terminalused", single([&](QPainter& p) { terminal(p, colours, 2); }));
-    items[63] =
-        item("exit", strip(1, kCell, 3 * kCell, [&](QPainter& p, int) { exitdoor(p, colours); }),
-             kCell, 3 * kCell);
-    items[64] = item("emitter", single([&](QPainter& p) { emitter(p, colours); }));
+    items[53] = item("terminal", single([&](QPainter& p) { theme.terminal(p, 0); }));
+    items[54] = item("terminalabove", single([&](QPainter& p) { theme.terminal(p, 1); }));
+    items[55] = item("terminalused", single([&](QPainter& p) { theme.terminal(p, 2); }));
+    items[63] = item("exit", strip(1, kCell, 3 * kCell, [&](QPainter& p, int) { theme.exit(p); }),
+                     kCell, 3 * kCell);
+    items[64] = item("emitter", single([&](QPainter& p) { theme.emitter(p); }));
     items[65] =
         item("phased", strip(8, kCell, kCell, [&](QPainter& p, int f) { phased(p, colours, f); }));
-    items[66] = item(
-        "fanleft", strip(11, kCell, 3 * kCell, [&](QPainter& p, int f) { fan(p, colours, -1, f); }),
-        kCell, 3 * kCell);
-    items[67] = item(
-        "fanright", strip(11, kCell, 3 * kCell, [&](QPainter& p, int f) { fan(p, colours, 1, f); }),
-        kCell, 3 * kCell);
+    items[66] = item("fanleft",
+                     strip(11, kCell, 3 * kCell, [&](QPainter& p, int f) { theme.fan(p, -1, f); }),
+                     kCell, 3 * kCell);
+    items[67] = item("fanright",
+                     strip(11, kCell, 3 * kCell, [&](QPainter& p, int f) { theme.fan(p, 1, f); }),
+                     kCell, 3 * kCell);
     items[68] =
         item("animated",
              strip(10, 3 * kCell, 3 * kCell, [&](QPainter& p, int f) { theme.animated(p, f); }),

@@ -11,6 +11,8 @@ namespace {
 const QColor kInk(22, 20, 26);
 const QColor kDanger(255, 214, 40);
 
+} // namespace
+
 void hazardstripes(QPainter& p, const QRectF& band) {
     p.save();
     p.setClipRect(band);
@@ -26,7 +28,71 @@ void hazardstripes(QPainter& p, const QRectF& band) {
     p.restore();
 }
 
-} // namespace
+void exitglow(QPainter& p, const QRectF& spot) {
+    QRadialGradient glow(spot.center(), spot.width() / 2);
+    glow.setColorAt(0, QColor(220, 255, 210));
+    glow.setColorAt(0.6, QColor(90, 230, 100));
+    glow.setColorAt(1, QColor(30, 140, 50));
+    p.setBrush(glow);
+    p.setPen(QPen(kInk, 1));
+    p.drawEllipse(spot);
+}
+
+void exitsign(QPainter& p, const QRectF& panel) {
+    p.fillRect(panel, QColor(10, 36, 14));
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(panel);
+    QRadialGradient glow(panel.center(), panel.width() / 2);
+    glow.setColorAt(0, QColor(60, 160, 70));
+    glow.setColorAt(1, QColor(10, 36, 14));
+    p.fillRect(panel.adjusted(1, 1, -1, -1), glow);
+    double size = std::min(panel.width(), panel.height()) * 0.9;
+    filloutlined(p, arrowpath(panel.center(), size, size * 0.95, 0, 1), QColor(130, 255, 140), kInk,
+                 1);
+}
+
+void exitchevron(QPainter& p, QPointF tip) {
+    filloutlined(p, chevronpath(tip, 5, 3.2, 0, 1), QColor(110, 255, 120), kInk, 1);
+}
+
+void burst(QPainter& p, QPointF c, double radius, const QColor& fill) {
+    QPainterPath star;
+    for (int k = 0; k < 16; ++k) {
+        double a = k * M_PI / 8 + 0.2, rr = (k % 2) ? radius * 0.43 : radius;
+        QPointF q = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+        k ? star.lineTo(q) : star.moveTo(q);
+    }
+    star.closeSubpath();
+    filloutlined(p, star, fill, kInk, 1);
+}
+
+void fanframe(QPainter& p, const FanLook& look, int dx, int frame) {
+    // Housing on the far side, the wind on the blowing side.
+    double left = dx < 0 ? 11 : 1, right = dx < 0 ? 39 : 29;
+    look.housing(p, QRectF(left, 1, right - left, 118));
+    for (int cellrow = 0; cellrow < 3; ++cellrow) {
+        QPointF c((left + right) / 2, 20 + cellrow * 40);
+        look.hub(p, c);
+        // Four blades: a quarter turn every eleven frames loops seamlessly.
+        double turn = -dx * frame * 90.0 / 11.0 + cellrow * 30;
+        for (int b = 0; b < 4; ++b)
+            rotated(p, c, turn + b * 90, [&] { look.blade(p, c); });
+        double band = dx < 0 ? left : 40 - right;
+        for (int s = 0; s < 3; ++s) {
+            double phase = std::fmod(frame / 11.0 + s / 3.0, 1.0);
+            double from = phase * (band + 6) - 6;
+            double y = c.y() - 10 + s * 10;
+            double x0 = dx < 0 ? left - from : right + from;
+            look.gust(p, QPointF(x0, y), QPointF(x0 + dx * 6, y));
+        }
+    }
+    for (int cellrow = 0; cellrow < 3; cellrow += 2) {
+        double y = cellrow == 0 ? 37.5 : 82.5;
+        filloutlined(p, arrowpath(QPointF((left + right) / 2, y), 12, 6, dx, 0),
+                     QColor(255, 236, 120), kInk, 0.8);
+    }
+}
 
 QImage strip(int count, int pw, int ph, const std::function<void(QPainter&, int)>& draw) {
     QImage image = canvas(pw * count, ph);
@@ -326,16 +392,35 @@ void phased(QPainter& p, const Palette& colours, int frame) {
     // Frames 0 and 1 charge, 2 to 5 carry the deadly beam, 6 and 7 are open to walk through.
     bool dangerous = frame >= 2 && frame <= 5;
     bool open = frame >= 6;
-    // The beam's guides: a cap under the emitter and a receptor plate on the floor.
+    // The beam's guides: a cap under the emitter and a receptor plate on the floor, and a
+    // striped post on each side, so even the quiet gate reads as a trap at a glance.
     bevelblock(p, QRectF(9, 0, 22, 4), colours.trim, 1, 1);
     bevelblock(p, QRectF(7, 33, 26, 6), colours.trim, 1.5, 1.2);
     QColor lamp = open        ? (frame == 6 ? QColor(60, 200, 80) : QColor(140, 255, 150))
                   : dangerous ? QColor(255, 70, 50)
                               : QColor(255, 190, 40);
+    for (double x : {1.0, 32.0}) {
+        bevelblock(p, QRectF(x, 0.5, 7, 39), colours.trim, 1.5, 1.2);
+        p.save();
+        p.translate(x + 3.5, 20);
+        p.rotate(90);
+        hazardstripes(p, QRectF(-14, -2, 28, 4));
+        p.restore();
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(lamp);
+        p.drawEllipse(QPointF(x + 3.5, 3.8), 2.4, 2.4);
+    }
     p.setPen(QPen(kInk, 1));
     p.setBrush(lamp);
     p.drawEllipse(QPointF(20, 36), 2.4, 1.8);
-    if (open) return;
+    if (open) {
+        // Open: a dashed outline of the gap, the colour of the lamps.
+        QPen dash(lamp, 1.4, Qt::DashLine);
+        p.setPen(dash);
+        p.drawLine(QPointF(10, 6), QPointF(10, 31));
+        p.drawLine(QPointF(30, 6), QPointF(30, 31));
+        return;
+    }
     Dice dice(uint64_t(frame) * 7919 + 3);
     if (!dangerous) {
         // Charging: a pale dashed thread growing thicker, with a few sparks.

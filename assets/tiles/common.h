@@ -35,3 +35,25 @@ void phased(QPainter& p, const Palette& colours, int frame);
 void fan(QPainter& p, const Palette& colours, int dx, int frame);
 // The exit, 40 x 120: sign, doorway, pad.
 void exitdoor(QPainter& p, const Palette& colours);
+
+// Marks every set puts on the same role, so a role reads the same in any set.
+// Black and yellow warning stripes across band.
+void hazardstripes(QPainter& p, const QRectF& band);
+// The exit's green glow on its pad and the chevron pointing into its doorway.
+void exitglow(QPainter& p, const QRectF& spot);
+void exitchevron(QPainter& p, QPointF tip);
+// The exit's sign: a lit green arrow down on a dark panel; levels often show only this cell.
+void exitsign(QPainter& p, const QRectF& panel);
+// A starburst: the mark of every explosive block.
+void burst(QPainter& p, QPointF centre, double radius, const QColor& fill);
+
+// A pusher as a set draws it: the frame keeps the layout and the motion, the look the materials.
+struct FanLook {
+    std::function<void(QPainter&, const QRectF&)> housing;
+    // One blade pointing up from centre, and the disc behind the blades.
+    std::function<void(QPainter&, QPointF)> blade;
+    std::function<void(QPainter&, QPointF)> hub;
+    // One gust drifting from a toward b.
+    std::function<void(QPainter&, QPointF, QPointF)> gust;
+};
+void fanframe(QPainter& p, const FanLook& look, int dx, int frame);

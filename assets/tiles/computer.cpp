@@ -58,7 +58,7 @@ void ic(QPainter& p, const QRectF& body, bool pinsleftright, int pins) {
 }
 
 class Computer : public Theme {
-public:
+  public:
     QString file() const override { return "computer"; }
 
     Palette palette() const override {
@@ -460,20 +460,27 @@ public:
     }
 
     void enterable(QPainter& p) const override {
-        // Loose bits of data drifting in the air: harmless, gone when walked through.
+        // A soft cloud of loose bits: harmless, gone when walked through. The pale cloud keeps
+        // it from reading as dark floor.
+        Dice dice(14);
+        QPainterPath cloud = blob(QPointF(20, 21), 17, 15, 7, 2, dice);
+        QRadialGradient glow(QPointF(16, 16), 22);
+        glow.setColorAt(0, QColor(200, 255, 240, 230));
+        glow.setColorAt(1, QColor(60, 170, 150, 230));
+        p.setPen(QPen(QColor(150, 255, 220), 1.4, Qt::DashLine));
+        p.setBrush(glow);
+        p.drawPath(cloud);
         QFont font("Liberation Mono");
-        font.setPixelSize(10);
+        font.setPixelSize(12);
         font.setBold(true);
         p.setFont(font);
         const char* bits[] = {"1", "0", "1", "1", "0"};
         const QPointF at[] = {QPointF(5, 12), QPointF(20, 8), QPointF(28, 22), QPointF(9, 30),
                               QPointF(21, 35)};
         for (int k = 0; k < 5; ++k) {
-            p.setPen(QPen(QColor(10, 40, 30), 3));
             QPainterPath text;
             text.addText(at[k], font, bits[k]);
-            p.drawPath(text);
-            p.fillPath(text, QColor(110, 250, 200));
+            p.fillPath(text, QColor(10, 60, 50));
         }
     }
 

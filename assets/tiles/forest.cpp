@@ -60,6 +60,16 @@ void grassmound(QPainter& p) {
     filloutlined(p, mound, QColor(70, 104, 44), kInk, 1);
 }
 
+// A bevelled stone filling the cell with moss on top: the base of solid growths.
+void mossyslab(QPainter& p, Dice& dice) {
+    bevelblock(p, QRectF(0.5, 0.5, 39, 39), kStone, 3, 3);
+    p.setPen(QPen(darker(kStone, 0.35), 1));
+    p.drawLine(QPointF(3, 27), QPointF(37, 27));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(88, 140, 56));
+    p.drawPath(blob(QPointF(20, 36), 17, 4, 8, 1.5, dice));
+}
+
 void mushroom(QPainter& p, QPointF base, double size, const QColor& cap) {
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(236, 226, 200));
@@ -124,7 +134,7 @@ void boulder(QPainter& p, QPointF c, double rx, double ry, const QColor& colour,
 }
 
 class Forest : public Theme {
-public:
+  public:
     QString file() const override { return "forest"; }
 
     Palette palette() const override {
@@ -313,8 +323,8 @@ public:
             }
             p.fillRect(QRectF(0, 27, 40, 4), darker(kBark, 0.3));
             break;
-        case 27: // toadstools on a mound
-            grassmound(p);
+        case 27: // toadstools on a mossy stone: solid, not a bite
+            mossyslab(p, dice);
             mushroom(p, QPointF(12, 36), 12, QColor(200, 40, 30));
             mushroom(p, QPointF(27, 37), 16, QColor(210, 50, 34));
             break;
@@ -325,8 +335,8 @@ public:
                              mix(kLeaf, QColor(120, 190, 80), std::abs(k) / 3.0), kInk, 1);
             break;
         }
-        case 43: // one big toadstool
-            grassmound(p);
+        case 43: // one big toadstool on a mossy stone
+            mossyslab(p, dice);
             mushroom(p, QPointF(20, 38), 24, QColor(214, 40, 30));
             break;
         case 44: { // beehive
@@ -718,6 +728,190 @@ public:
         }
         p.setPen(QPen(QColor(20, 50, 30), 1.4, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(16, 27, 8, 6), 200 * 16, 140 * 16);
+    }
+
+    void exit(QPainter& p) const override {
+        // A hollow log standing on end: a carved board above, the hollow, a mossy stump below.
+        Dice dice(63);
+        log(p, QRectF(0, 3, 40, 14), dice);
+        bevelblock(p, QRectF(4, 13, 32, 24), QColor(200, 150, 90), 2, 1.6);
+        exitsign(p, QRectF(8, 16, 24, 18));
+        for (double x : {0.5, 31.5})
+            log(p, QRectF(x, 16, 8, 74), dice, true);
+        // The hollow: dark at the back, lit green where the way out is.
+        QPainterPath hollow;
+        hollow.moveTo(8.5, 90);
+        hollow.lineTo(8.5, 46);
+        hollow.cubicTo(8.5, 36, 31.5, 36, 31.5, 46);
+        hollow.lineTo(31.5, 90);
+        hollow.closeSubpath();
+        QLinearGradient g(0, 28, 0, 90);
+        g.setColorAt(0, QColor(20, 14, 8));
+        g.setColorAt(1, QColor(40, 90, 40));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(g);
+        p.drawPath(hollow);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 255, 140));
+        for (int k = 0; k < 6; ++k)
+            p.drawEllipse(QPointF(dice.range(12, 28), dice.range(40, 84)), 1.2, 1.2);
+        bevelblock(p, QRectF(4, 13, 32, 24), QColor(200, 150, 90), 2, 1.6);
+        exitsign(p, QRectF(8, 16, 24, 18));
+        // The stump the player rests on.
+        bevelblock(p, QRectF(1, 86, 38, 33), kBark, 4, 2.5);
+        p.setPen(QPen(darker(kBark, 0.4), 1.2));
+        for (double x : {9.0, 20.0, 31.0})
+            p.drawLine(QPointF(x, 100), QPointF(x, 116));
+        exitglow(p, QRectF(4, 87, 32, 11));
+    }
+
+    void terminal(QPainter& p, int state) const override {
+        if (state == 0) {
+            // A standing stone with a glowing rune: the switch of the set's charges.
+            boulder(p, QPointF(20, 21), 17, 17, kStone, 53, true);
+            QPainterPath rune;
+            rune.moveTo(20, 9);
+            rune.lineTo(20, 33);
+            rune.moveTo(20, 14);
+            rune.lineTo(28, 20);
+            rune.moveTo(20, 20);
+            rune.lineTo(12, 26);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(30, 70, 30), 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(rune);
+            p.setPen(QPen(QColor(150, 255, 150), 2.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(rune);
+            return;
+        }
+        // A stump with a plunger whose knob is a red toadstool, pressed from above.
+        bool used = state == 2;
+        double handle = used ? 14 : 5;
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(214, 176, 120));
+        p.drawRect(QRectF(18, handle + 2, 4, 18 - handle));
+        QPainterPath cap;
+        cap.moveTo(6, handle + 5);
+        cap.cubicTo(6, handle - 6, 34, handle - 6, 34, handle + 5);
+        cap.closeSubpath();
+        filloutlined(p, cap, used ? QColor(120, 110, 100) : QColor(214, 40, 30), kInk, 1.2);
+        if (!used) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 250, 235));
+            p.drawEllipse(QPointF(14, handle + 1), 2, 1.5);
+            p.drawEllipse(QPointF(25, handle), 2.2, 1.6);
+        }
+        Dice dice(54);
+        log(p, QRectF(3, 17, 34, 21), dice, true);
+        hazardstripes(p, QRectF(5, 29, 30, 6));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(5, 29, 30, 6));
+        filloutlined(p, arrowpath(QPointF(20, 23), 8, 8, 0, 1),
+                     used ? QColor(140, 140, 140) : QColor(255, 236, 120), kInk, 1);
+    }
+
+    void pushblock(QPainter& p) const override {
+        // A crate of lashed planks with a warning band and a burst: explosive, pushed any way.
+        bevelblock(p, QRectF(1.5, 1.5, 37, 37), QColor(176, 124, 62), 2.5, 2.5);
+        p.setPen(QPen(darker(kBark, 0.3), 1));
+        for (double x : {10.0, 19.5, 29.0})
+            p.drawLine(QPointF(x, 4), QPointF(x, 36));
+        hazardstripes(p, QRectF(4, 15, 32, 10));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4, 15, 32, 10));
+        // Rope lashing at the corners.
+        p.setPen(QPen(QColor(220, 200, 140), 2, Qt::SolidLine, Qt::RoundCap));
+        for (double y : {7.0, 33.0}) {
+            p.drawLine(QPointF(4, y - 2), QPointF(10, y + 2));
+            p.drawLine(QPointF(30, y + 2), QPointF(36, y - 2));
+        }
+        burst(p, QPointF(20, 20), 6, QColor(240, 120, 20));
+    }
+
+    void fallblock(QPainter& p) const override {
+        // A hornets' nest: a papery heavy lump that drops and bursts.
+        QPainterPath nest;
+        nest.moveTo(20, 1.5);
+        nest.cubicTo(36, 3, 39, 20, 36, 30);
+        nest.cubicTo(33, 39, 7, 39, 4, 30);
+        nest.cubicTo(1, 20, 4, 3, 20, 1.5);
+        QRadialGradient g(QPointF(14, 12), 30);
+        g.setColorAt(0, QColor(214, 214, 206));
+        g.setColorAt(1, QColor(110, 108, 104));
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(g);
+        p.drawPath(nest);
+        p.save();
+        p.setClipPath(nest);
+        p.setPen(QPen(QColor(90, 88, 84), 1.2));
+        for (double y = 8; y < 38; y += 5.5)
+            p.drawLine(QPointF(0, y), QPointF(40, y + 1.5));
+        p.fillRect(QRectF(0, 16, 40, 9), QColor(196, 34, 30));
+        p.restore();
+        burst(p, QPointF(20, 20.5), 5.5, QColor(255, 200, 40));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(30, 20, 10));
+        p.drawEllipse(QPointF(20, 31), 4, 3);
+        // Hornets: yellow and black, the warning colours.
+        for (QPointF h : {QPointF(10, 14), QPointF(28, 18)}) {
+            p.setBrush(QColor(255, 214, 40));
+            p.drawEllipse(h, 3.4, 2.2);
+            p.setPen(QPen(kInk, 1.2));
+            p.drawLine(h + QPointF(-0.5, -2), h + QPointF(-0.5, 2));
+            p.drawLine(h + QPointF(1.5, -2), h + QPointF(1.5, 2));
+            p.setBrush(QColor(230, 240, 255, 200));
+            p.setPen(QPen(kInk, 0.6));
+            p.drawEllipse(h + QPointF(0, -3), 1.8, 1.2);
+        }
+    }
+
+    void emitter(QPainter& p) const override {
+        // A gnarled branch with a glowing thorn pointing down at the gate.
+        Dice dice(64);
+        log(p, QRectF(0, 3, 40, 22), dice);
+        QPainterPath thorn;
+        thorn.moveTo(12, 22);
+        thorn.lineTo(28, 22);
+        thorn.lineTo(20, 38);
+        thorn.closeSubpath();
+        QLinearGradient g(12, 0, 28, 0);
+        g.setColorAt(0, QColor(150, 110, 70));
+        g.setColorAt(1, QColor(70, 46, 26));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(g);
+        p.drawPath(thorn);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 230, 255));
+        p.drawEllipse(QPointF(20, 34), 2.2, 2.2);
+        hazardstripes(p, QRectF(5, 7, 30, 5));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(5, 7, 30, 5));
+    }
+
+    void fan(QPainter& p, int dx, int frame) const override {
+        // A hollow trunk that blows: four leaves spin in each knot hole, leaves fly with the wind.
+        FanLook look;
+        look.housing = [](QPainter& q, const QRectF& r) {
+            Dice dice(66);
+            log(q, r, dice, true);
+        };
+        look.hub = [](QPainter& q, QPointF c) {
+            q.setPen(QPen(kInk, 1.2));
+            q.setBrush(QColor(30, 22, 12));
+            q.drawEllipse(c, 12, 12);
+        };
+        look.blade = [](QPainter& q, QPointF c) {
+            filloutlined(q, leaf(c, 0, 12, 5), QColor(110, 180, 70), kInk, 0.8);
+        };
+        look.gust = [](QPainter& q, QPointF a, QPointF b) {
+            QPointF m = (a + b) / 2;
+            double angle = b.x() > a.x() ? 90 : -90;
+            filloutlined(q, leaf(m - QPointF((b.x() - a.x()) / 2, 0), angle, 7, 3),
+                         QColor(200, 230, 120), kInk, 0.6);
+        };
+        fanframe(p, look, dx, frame);
     }
 
     void ballmarks(QPainter& p, QPointF c, double r, double angle) const override {

@@ -70,7 +70,7 @@ void pot(QPainter& p, const QRectF& r, const QColor& colour) {
 }
 
 class Kitchen : public Theme {
-public:
+  public:
     QString file() const override { return "kitchen"; }
 
     Palette palette() const override {
@@ -798,6 +798,160 @@ public:
             p.setBrush(QColor(30, 40, 70));
             p.drawEllipse(QPointF(x + 0.6, 22), 1.8, 2.2);
         }
+    }
+
+    void exit(QPainter& p) const override {
+        // An oven: the control panel, the open door's dark mouth, the drawer below.
+        bevelblock(p, QRectF(0.5, 1, 39, 36), kEnamel, 3, 2.5);
+        exitsign(p, QRectF(9, 4, 22, 17));
+        for (double x : {5.0, 35.0})
+            sphere(p, QPointF(x, 12.5), 2.8, kChrome, kInk);
+        for (double x : {0.5, 33.5})
+            bevelblock(p, QRectF(x, 25, 6, 64), kEnamel, 1.5, 1.4);
+        QRectF mouth(6.5, 24, 27, 62);
+        QLinearGradient g(0, 24, 0, 86);
+        g.setColorAt(0, QColor(20, 16, 14));
+        g.setColorAt(1, QColor(40, 90, 40));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(g);
+        p.drawRect(mouth);
+        // Racks inside the oven.
+        p.setPen(QPen(kChrome, 1.2));
+        for (double y : {44.0, 64.0})
+            p.drawLine(QPointF(8, y), QPointF(32, y));
+        // The door let down below, and the drawer.
+        bevelblock(p, QRectF(0.5, 84, 39, 35), kEnamel, 3, 2.5);
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(kChrome);
+        p.drawRoundedRect(QRectF(8, 112, 24, 3.5), 1.5, 1.5);
+        exitglow(p, QRectF(4, 87, 32, 11));
+    }
+
+    void terminal(QPainter& p, int state) const override {
+        if (state == 0) {
+            // The cooker's timer panel: the switch of the kitchen's charges.
+            bevelblock(p, QRectF(1, 4, 38, 32), kChrome, 3, 2.5);
+            QRectF screen(4, 8, 21, 13);
+            p.fillRect(screen, QColor(10, 40, 24));
+            p.setPen(QPen(kInk, 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(screen);
+            p.setPen(QPen(QColor(90, 255, 140), 1.4));
+            p.drawLine(QPointF(7, 12), QPointF(21, 12));
+            p.drawLine(QPointF(7, 16), QPointF(16, 16));
+            sphere(p, QPointF(31, 14.5), 5, kChrome, kInk);
+            p.setPen(QPen(kInk, 1.4));
+            p.drawLine(QPointF(31, 14.5), QPointF(31, 10.5));
+            for (int k = 0; k < 5; ++k)
+                bevelblock(p, QRectF(4 + k * 6.4, 25, 5, 6), lighter(kChrome, 0.4), 1, 0.8, false);
+            return;
+        }
+        // A coffee press worked by pushing its plunger down from above.
+        bool used = state == 2;
+        double top = used ? 12 : 2;
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(kChrome);
+        p.drawRect(QRectF(18.5, top + 3, 3, 14 - top));
+        sphere(p, QPointF(20, top + 2.5), 3.2, used ? QColor(110, 110, 116) : QColor(220, 40, 30),
+               kInk);
+        bevelblock(p, QRectF(8, 13, 24, 4), kChrome, 1.5, 1.2);
+        QRectF glass(9, 16, 22, 21);
+        QLinearGradient coffee(0, 16, 0, 37);
+        coffee.setColorAt(0, QColor(200, 220, 230));
+        coffee.setColorAt(0.3, QColor(120, 70, 40));
+        coffee.setColorAt(1, QColor(60, 32, 18));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(coffee);
+        p.drawRect(glass);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kInk, 2.4));
+        p.drawArc(QRectF(27, 19, 10, 13), -90 * 16, 180 * 16);
+        hazardstripes(p, QRectF(7, 33, 26, 5));
+        p.setPen(QPen(kInk, 1));
+        p.drawRect(QRectF(7, 33, 26, 5));
+        filloutlined(p, arrowpath(QPointF(20, 25), 8, 8, 0, 1),
+                     used ? QColor(140, 140, 140) : QColor(255, 236, 120), kInk, 1);
+    }
+
+    void pushblock(QPainter& p) const override {
+        // A tin of popping corn: square, lidded, with a warning band and a burst.
+        bevelblock(p, QRectF(1.5, 3, 37, 35.5), QColor(60, 120, 190), 4, 2.5);
+        bevelblock(p, QRectF(0.5, 1, 39, 7), kChrome, 2, 1.4);
+        hazardstripes(p, QRectF(4, 16, 32, 10));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4, 16, 32, 10));
+        burst(p, QPointF(20, 21), 6, QColor(240, 120, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 250, 220));
+        for (QPointF k : {QPointF(8, 32), QPointF(14, 34), QPointF(26, 33), QPointF(32, 31)})
+            p.drawEllipse(k, 2.2, 1.8);
+    }
+
+    void fallblock(QPainter& p) const override {
+        // A gas canister: red body, white band with the burst, a brass valve on top.
+        bevelblock(p, QRectF(15, 1, 10, 6), QColor(200, 170, 80), 1.5, 1.2);
+        bevelblock(p, QRectF(4, 5, 32, 34), QColor(196, 34, 30), 9, 3);
+        p.fillRect(QRectF(6, 16, 28, 11), QColor(242, 236, 222));
+        p.setPen(QPen(kInk, 1));
+        p.drawLine(QPointF(6, 16), QPointF(34, 16));
+        p.drawLine(QPointF(6, 27), QPointF(34, 27));
+        burst(p, QPointF(20, 21.5), 5, QColor(240, 120, 20));
+    }
+
+    void emitter(QPainter& p) const override {
+        // A grill element in a chrome hood, glowing, over the gate.
+        bevelblock(p, QRectF(2, 2, 36, 24), kChrome, 3, 2.5);
+        hazardstripes(p, QRectF(5, 5, 30, 5));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(5, 5, 30, 5));
+        QPainterPath coil;
+        coil.moveTo(7, 18);
+        for (int k = 0; k < 6; ++k)
+            coil.cubicTo(9 + k * 4.5, 13, 10 + k * 4.5, 23, 12 + k * 4.5, 18);
+        p.setPen(QPen(QColor(60, 20, 10), 3.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(coil);
+        p.setPen(QPen(QColor(255, 120, 50), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(coil);
+        QPainterPath nozzle;
+        nozzle.moveTo(13, 25);
+        nozzle.lineTo(27, 25);
+        nozzle.lineTo(23, 38);
+        nozzle.lineTo(17, 38);
+        nozzle.closeSubpath();
+        filloutlined(p, nozzle, kChrome, kInk, 1.2);
+        p.fillRect(QRectF(17.5, 35.5, 5, 2.5), QColor(150, 230, 255));
+    }
+
+    void fan(QPainter& p, int dx, int frame) const override {
+        // An extractor: white enamel casing, a chrome grille, steam blown across.
+        FanLook look;
+        look.housing = [](QPainter& q, const QRectF& r) { bevelblock(q, r, kEnamel, 4, 2.5); };
+        look.hub = [](QPainter& q, QPointF c) {
+            q.setPen(QPen(kInk, 1.2));
+            q.setBrush(QColor(70, 74, 82));
+            q.drawEllipse(c, 12, 12);
+        };
+        look.blade = [](QPainter& q, QPointF c) {
+            QPainterPath blade;
+            blade.moveTo(c);
+            blade.cubicTo(c + QPointF(5, -3), c + QPointF(6, -11), c + QPointF(0, -11.5));
+            blade.cubicTo(c + QPointF(-2, -8), c + QPointF(-2, -3), c);
+            filloutlined(q, blade, QColor(236, 238, 242), kInk, 0.8);
+            q.setPen(QPen(kChrome, 0.8));
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(c, 12.5, 12.5);
+        };
+        look.gust = [](QPainter& q, QPointF a, QPointF b) {
+            q.setPen(QPen(QColor(240, 244, 250), 2.2, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath puff;
+            puff.moveTo(a);
+            puff.quadTo((a + b) / 2 + QPointF(0, -2.5), b);
+            q.setBrush(Qt::NoBrush);
+            q.drawPath(puff);
+        };
+        fanframe(p, look, dx, frame);
     }
 
     void ballmarks(QPainter& p, QPointF c, double r, double angle) const override {

@@ -34,7 +34,7 @@ struct Palette {
 };
 
 class Theme {
-public:
+  public:
     virtual ~Theme() = default;
     virtual QString file() const = 0; // "computer" for computer.dxg
     virtual Palette palette() const = 0;
@@ -69,6 +69,20 @@ public:
     virtual void creature2(QPainter& p) const = 0;
     // Marks on the ball, turned by angle degrees (the ball itself is drawn by the caller).
     virtual void ballmarks(QPainter& p, QPointF centre, double radius, double angle) const = 0;
+
+    // The pieces with a role in play. Each set draws its own; the defaults are the shared
+    // pictures in the set's colours. Sizes and pattern counts are fixed by the codes.
+    // 63: the exit, 40 x 120: lintel, doorway, pad.
+    virtual void exit(QPainter& p) const;
+    // 53 plain (state 0), 54 worked from above (1), 55 used (2).
+    virtual void terminal(QPainter& p, int state) const;
+    // 21 and 22: the two explosive blocks.
+    virtual void pushblock(QPainter& p) const;
+    virtual void fallblock(QPainter& p) const;
+    // 64: the emitter over the phased cell.
+    virtual void emitter(QPainter& p) const;
+    // 66 and 67: a pusher three cells tall, blowing toward dx, frame 0..10.
+    virtual void fan(QPainter& p, int dx, int frame) const;
 };
 
 std::unique_ptr<Theme> makecomputer();

@@ -117,7 +117,7 @@ void gear(QPainter& p, QPointF c, double radius, int teeth, double angle, const 
 }
 
 class Underground : public Theme {
-public:
+  public:
     QString file() const override { return "underground"; }
 
     Palette palette() const override {
@@ -208,17 +208,20 @@ public:
             }
         } else {
             // Coal seam with a few shining flecks.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(56, 54, 62), 2, 2.2);
+            // Lumps lit from above on a lighter dust, so the seam reads on a dark cave.
+            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(112, 106, 118), 2, 2.2);
             for (int k = 0; k < 7; ++k) {
                 QPolygonF lump;
                 QPointF c(dice.range(7, 33), dice.range(7, 33));
                 for (int n = 0; n < 5; ++n) {
                     double a = n * 2 * M_PI / 5;
-                    lump << c + QPointF(std::cos(a) * 4.5, std::sin(a) * 4);
+                    lump << c + QPointF(std::cos(a) * 5, std::sin(a) * 4.5);
                 }
-                p.setPen(QPen(QColor(100, 100, 112), 0.8));
-                p.setBrush(QColor(26, 26, 30));
+                p.setPen(QPen(QColor(20, 20, 24), 1));
+                p.setBrush(QColor(36, 36, 42));
                 p.drawPolygon(lump);
+                p.setPen(QPen(QColor(170, 176, 200), 1.2));
+                p.drawLine(lump[3], lump[4]);
             }
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(230, 230, 255));
@@ -748,6 +751,180 @@ public:
         }
         p.setPen(QPen(QColor(50, 10, 0), 1.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(17, 28), QPointF(23, 28));
+    }
+
+    void exit(QPainter& p) const override {
+        // A mine shaft: a timber head frame with a lantern, the dark shaft, a plank landing.
+        timber(p, QRectF(0.5, 8, 39, 9), false);
+        QPainterPath shaft;
+        shaft.addRect(QRectF(7, 32, 26, 56));
+        QLinearGradient g(0, 32, 0, 88);
+        g.setColorAt(0, QColor(8, 6, 10));
+        g.setColorAt(1, QColor(30, 80, 40));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(g);
+        p.drawPath(shaft);
+        // Ladder rungs going down into the shaft.
+        p.setPen(QPen(QColor(120, 90, 50), 1.6));
+        for (double y = 40; y < 88; y += 9)
+            p.drawLine(QPointF(12, y), QPointF(28, y));
+        exitchevron(p, QPointF(20, 44));
+        for (double x : {0.5, 32.5})
+            timber(p, QRectF(x, 6, 7, 84), true);
+        timber(p, QRectF(0.5, 0.5, 39, 7), false);
+        // A board hung from the head frame carries the sign.
+        bevelblock(p, QRectF(5, 12, 30, 24), kIron, 2, 1.6);
+        exitsign(p, QRectF(8, 15, 24, 18));
+        // The landing: planks over the shaft mouth.
+        for (int k = 0; k < 4; ++k)
+            timber(p, QRectF(0.5, 86 + k * 8.3, 39, 8), false);
+        exitglow(p, QRectF(5, 88, 30, 11));
+    }
+
+    void terminal(QPainter& p, int state) const override {
+        if (state == 0) {
+            // A signal box bolted to the rock: a dial and a lit lamp, the switch of the charges.
+            rockbed(p, 53);
+            bevelblock(p, QRectF(5, 4, 30, 32), kIron, 2, 2.2);
+            p.setPen(QPen(kInk, 1.2));
+            p.setBrush(QColor(236, 226, 190));
+            p.drawEllipse(QPointF(20, 15), 7.5, 7.5);
+            p.setPen(QPen(QColor(200, 30, 20), 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(20, 15), QPointF(24, 10));
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(QColor(90, 255, 120));
+            p.drawEllipse(QPointF(12, 29), 2.6, 2.6);
+            p.setBrush(QColor(200, 40, 30));
+            p.drawEllipse(QPointF(20, 29), 2.6, 2.6);
+            p.setBrush(QColor(180, 180, 190));
+            p.drawEllipse(QPointF(28, 29), 2.6, 2.6);
+            return;
+        }
+        // The blasting box: a T-handle pushed down into a wooden box.
+        bool used = state == 2;
+        double handle = used ? 14 : 4;
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(150, 150, 156));
+        p.drawRect(QRectF(18, handle + 2, 4, 18 - handle));
+        bevelblock(p, QRectF(5, handle - 1, 30, 5),
+                   used ? QColor(110, 110, 116) : QColor(60, 56, 52), 2, 1.5);
+        timber(p, QRectF(3, 17, 34, 21), false);
+        hazardstripes(p, QRectF(5, 29, 30, 6));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(5, 29, 30, 6));
+        p.setBrush(used ? QColor(70, 60, 60) : QColor(255, 60, 40));
+        p.drawEllipse(QPointF(9, 23), 2.6, 2.6);
+        filloutlined(p, arrowpath(QPointF(27, 23), 8, 8, 0, 1),
+                     used ? QColor(140, 140, 140) : QColor(255, 236, 120), kInk, 1);
+    }
+
+    void pushblock(QPainter& p) const override {
+        // A crate of blasting sticks: slats, a warning band and the red sticks showing.
+        bevelblock(p, QRectF(1.5, 1.5, 37, 37), kTimber, 2, 2.5);
+        p.setPen(QPen(darker(kTimber, 0.45), 1));
+        for (double y : {13.0, 27.0})
+            p.drawLine(QPointF(4, y), QPointF(36, y));
+        for (int k = 0; k < 4; ++k) {
+            bevelblock(p, QRectF(6 + k * 7.5, 4, 6, 9), QColor(200, 40, 34), 1.5, 1.2);
+            p.setPen(QPen(QColor(240, 230, 200), 1));
+            p.drawLine(QPointF(9 + k * 7.5, 4), QPointF(9 + k * 7.5 + 1.5, 1.5));
+        }
+        hazardstripes(p, QRectF(4, 16, 32, 8));
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4, 16, 32, 8));
+        burst(p, QPointF(20, 32), 5, QColor(240, 120, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(darker(kIron, 0.3));
+        for (QPointF n : {QPointF(5, 32), QPointF(35, 32)})
+            p.drawEllipse(n, 1.5, 1.5);
+    }
+
+    void fallblock(QPainter& p) const override {
+        // A powder keg: staves, iron hoops, a red band with the burst.
+        QPainterPath keg;
+        keg.moveTo(8, 2);
+        keg.lineTo(32, 2);
+        keg.cubicTo(39, 12, 39, 28, 32, 38);
+        keg.lineTo(8, 38);
+        keg.cubicTo(1, 28, 1, 12, 8, 2);
+        QLinearGradient g(2, 0, 38, 0);
+        g.setColorAt(0, lighter(kTimber, 0.2));
+        g.setColorAt(0.4, kTimber);
+        g.setColorAt(1, darker(kTimber, 0.5));
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(g);
+        p.drawPath(keg);
+        p.save();
+        p.setClipPath(keg);
+        p.setPen(QPen(darker(kTimber, 0.4), 1));
+        for (double x : {11.0, 17.0, 23.0, 29.0})
+            p.drawLine(QPointF(x, 2), QPointF(x, 38));
+        p.fillRect(QRectF(0, 14, 40, 12), QColor(196, 34, 30));
+        p.setPen(QPen(QColor(60, 58, 60), 2.6));
+        for (double y : {7.0, 33.0})
+            p.drawLine(QPointF(0, y), QPointF(40, y));
+        p.restore();
+        burst(p, QPointF(20, 20), 6, QColor(255, 200, 40));
+    }
+
+    void emitter(QPainter& p) const override {
+        // A caged arc lamp hung from a beam, its electrode pointing down at the gate.
+        timber(p, QRectF(0.5, 1, 39, 8), false);
+        bevelblock(p, QRectF(8, 8, 24, 18), kIron, 3, 2);
+        p.setPen(QPen(kInk, 1.2));
+        for (double x : {13.0, 20.0, 27.0})
+            p.drawLine(QPointF(x, 9), QPointF(x, 25));
+        QRadialGradient glow(QPointF(20, 17), 9);
+        glow.setColorAt(0, QColor(230, 250, 255));
+        glow.setColorAt(1, QColor(80, 170, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(20, 17), 9, 8);
+        QPainterPath tip;
+        tip.moveTo(15, 26);
+        tip.lineTo(25, 26);
+        tip.lineTo(21.5, 38);
+        tip.lineTo(18.5, 38);
+        tip.closeSubpath();
+        filloutlined(p, tip, QColor(176, 146, 84), kInk, 1.1);
+        hazardstripes(p, QRectF(2, 2.5, 36, 4));
+    }
+
+    void fan(QPainter& p, int dx, int frame) const override {
+        // A mine ventilator: riveted iron casing, steel blades, dust blown along the drift.
+        FanLook look;
+        look.housing = [](QPainter& q, const QRectF& r) {
+            bevelblock(q, r, kIron, 3, 2.5);
+            q.setPen(Qt::NoPen);
+            q.setBrush(lighter(kIron, 0.4));
+            for (double y = r.top() + 4; y < r.bottom(); y += 10) {
+                q.drawEllipse(QPointF(r.left() + 3, y), 1.2, 1.2);
+                q.drawEllipse(QPointF(r.right() - 3, y), 1.2, 1.2);
+            }
+        };
+        look.hub = [](QPainter& q, QPointF c) {
+            q.setPen(QPen(kInk, 1.2));
+            q.setBrush(QColor(24, 22, 26));
+            q.drawEllipse(c, 12, 12);
+            q.setPen(QPen(QColor(176, 146, 84), 1.4));
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(c, 12.5, 12.5);
+        };
+        look.blade = [](QPainter& q, QPointF c) {
+            QPainterPath blade;
+            blade.addRect(QRectF(c.x() - 2.5, c.y() - 11, 5, 10));
+            filloutlined(q, blade, QColor(190, 190, 196), kInk, 0.8);
+        };
+        look.gust = [](QPainter& q, QPointF a, QPointF b) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(QColor(200, 180, 150));
+            q.drawEllipse(a, 1.4, 1.4);
+            q.drawEllipse((a + b) / 2, 1.1, 1.1);
+            q.drawEllipse(b, 0.9, 0.9);
+        };
+        fanframe(p, look, dx, frame);
     }
 
     void ballmarks(QPainter& p, QPointF c, double r, double angle) const override {

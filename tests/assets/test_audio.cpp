@@ -208,6 +208,32 @@ TEST_F(ShippedSongs, LoopWithoutClickOrFade) {
     }
 }
 
+// Songs are mastered below the effects: about -18 dBFS RMS with peaks under -3 dBFS, so an
+// explosion over the music does not clip.
+TEST_F(ShippedSongs, LeaveHeadroomForTheEffects) {
+    for (int k = 1; k <= config.songcount; ++k) {
+        SCOPED_TRACE(config.songs[k]);
+        Song song = decode(config.songs[k]);
+        ASSERT_FALSE(song.pcm.empty());
+        double sum = 0.0;
+        size_t count = 0;
+        float peak = 0.0f;
+        for (const auto& ch : song.pcm)
+            for (float x : ch) {
+                sum += double(x) * x;
+                peak = std::max(peak, std::fabs(x));
+                ++count;
+            }
+        double rmsdb = 10.0 * std::log10(sum / double(count));
+        double peakdb = 20.0 * std::log10(double(peak));
+        // Kept in the test report, to follow the levels from build to build.
+        RecordProperty(config.songs[k] + " rms dBFS", std::to_string(rmsdb));
+        RecordProperty(config.songs[k] + " peak dBFS", std::to_string(peakdb));
+        EXPECT_NEAR(rmsdb, -18.0, 1.0);
+        EXPECT_LT(peakdb, -3.0);
+    }
+}
+
 TEST(ShippedConfiguration, HasTheExactLineLayout) {
     std::string text = readall(kConfigurationFile);
     ASSERT_FALSE(text.empty());
