@@ -35,8 +35,8 @@ std::string otherlevels(const GameDir& dir, const std::string& file = "one.lev",
     r.levelname = "Elsewhere";
     r.width = 4;
     r.height = 4;
-    r.startx = 1;
-    r.starty = 1;
+    r.startx = 60; // the centre of cell (1, 1)
+    r.starty = 60;
     r.cells[4][4].code = 63;
     f.levels.push_back(r);
     const std::string path = dir.file("other/" + file);

@@ -177,7 +177,7 @@ TEST_F(Import, RefusesLeavingTheTargetAsItWas) {
              "84 85 86 87 88 89 90 91 92 93 94 95 96 97 98 99 100 101",
          full, "full.lev", "would make more than 200"},
         {source + " " + damaged + " 1", damaged, "damaged.lev", "ends past the end"},
-        {source + " " + dir.string() + " 1", dir.string(), dir.string(), "Is a directory"},
+        {source + " " + dir.string() + " 1", dir.string(), dir.string(), "it is a directory"},
         {source, missing, "import SOURCE TARGET.lev [N...]", "import needs"},
     };
     for (const auto& c : cases) {
