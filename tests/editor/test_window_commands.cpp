@@ -108,9 +108,12 @@ TEST_F(AskToSave, AsksOnlyForUnsavedWorkAndStopsOnCancelOrAFailedSave) {
                             } else {
                                 EXPECT_TRUE(messages.empty() || messages.front().rfind("Save", 0) != 0);
                             }
-                            if (asks && answer == A::Yes && !named)
+                            if (asks && answer == A::Yes && !named) {
                                 EXPECT_EQ(std::filesystem::exists(unnamedsave), !savecancelled);
-                            if (!goeson) EXPECT_TRUE(doc().editing);
+                            }
+                            if (!goeson) {
+                                EXPECT_TRUE(doc().editing);
+                            }
                         }
 }
 
