@@ -31,8 +31,8 @@ public:
     void information(QWidget*, const QString&) override {}
     Answer question(QWidget*, const QString&) override { return Answer::No; }
     bool saveanyway(QWidget*, const QString&) override { return false; }
-    QString openfile(QWidget*, const FileDialogSpec&) override { return {}; }
-    QString savefile(QWidget*, const FileDialogSpec&) override { return {}; }
+    QString openfile(QWidget*, const FileDialogRequest&) override { return {}; }
+    QString savefile(QWidget*, const FileDialogRequest&) override { return {}; }
     int rundialog(QDialog*) override { return 0; }
 };
 

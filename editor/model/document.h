@@ -10,15 +10,11 @@
 #include "editor/model/history.h"
 #include "shared/levelrecord.h"
 #include "shared/levelsfile.h"
+#include "shared/newlevel.h"
 
-constexpr int kEditorMaxLevels = 200;
 constexpr int kEditorGridSide = 100; // rows and columns 1..100 can hold painted cells
 constexpr const char* kTooManyLevels = "A levels file can hold at most 200 levels.";
 
-// A new level's fields and all 100 x 100 cells.
-void setnewlevel(LevelRecord& level);
-// The cell that a new level holds and that enlarging a level brings in.
-tcell newcell();
 
 class LevelsDocument {
 public:

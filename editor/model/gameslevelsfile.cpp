@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/model/datafiles.h"
 #include "shared/dirlookup.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string
     }
 
     // A bare name is looked up in the program directory as the game looks it up.
-    if (const auto found = findfilenocase(exedir, text); found && isregularfile(*found)) {
+    if (const auto found = finddatafile(exedir, text)) {
         choice.value = fs::path(*found).filename().string();
         return choice;
     }

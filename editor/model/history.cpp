@@ -9,6 +9,13 @@ size_t cellindex(int row, int column) { return static_cast<size_t>(row * kGridSi
 
 History::History() : cellslot_(kGridSize * kGridSize, -1) {}
 
+// The open step's last Cells op stops taking merges: its cells' slots are freed.
+void History::releasecells() {
+    if (!open_.ops.empty() && open_.ops.back().kind == HistoryOp::Kind::Cells)
+        for (const CellChange& change : open_.ops.back().cells)
+            cellslot_[cellindex(change.row, change.column)] = -1;
+}
+
 void History::begin(const LevelsDocument& doc) {
     if (depth_++ > 0) return;
     open_ = HistoryStep{};
@@ -18,9 +25,7 @@ void History::begin(const LevelsDocument& doc) {
 
 void History::commit(const LevelsDocument& doc) {
     if (depth_ == 0 || --depth_ > 0) return;
-    if (!open_.ops.empty() && open_.ops.back().kind == HistoryOp::Kind::Cells)
-        for (const CellChange& change : open_.ops.back().cells)
-            cellslot_[cellindex(change.row, change.column)] = -1;
+    releasecells();
     if (open_.ops.empty()) return;
     open_.currentafter = doc.currentlevel;
     open_.previousafter = doc.previouslevel;
@@ -33,9 +38,7 @@ void History::commit(const LevelsDocument& doc) {
 
 void History::record(HistoryOp op) {
     if (depth_ == 0) return;
-    if (!open_.ops.empty() && open_.ops.back().kind == HistoryOp::Kind::Cells)
-        for (const CellChange& change : open_.ops.back().cells)
-            cellslot_[cellindex(change.row, change.column)] = -1;
+    releasecells();
     open_.ops.push_back(std::move(op));
 }
 
@@ -103,9 +106,7 @@ void History::redo(LevelsDocument& doc) {
 
 void History::rollback(LevelsDocument& doc) {
     if (depth_ != 1) return;
-    if (!open_.ops.empty() && open_.ops.back().kind == HistoryOp::Kind::Cells)
-        for (const CellChange& change : open_.ops.back().cells)
-            cellslot_[cellindex(change.row, change.column)] = -1;
+    releasecells();
     apply(doc, open_, false);
     open_ = HistoryStep{};
     depth_ = 0;

@@ -60,6 +60,7 @@ public:
 
 private:
     static void apply(LevelsDocument& doc, const HistoryStep& step, bool forward);
+    void releasecells();
 
     std::vector<HistoryStep> steps_;
     size_t position_ = 0; // steps before it are done, from it on undone

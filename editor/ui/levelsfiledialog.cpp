@@ -55,13 +55,13 @@ void LevelsFileDialog::setvalue(const QString& value) {
 }
 
 void LevelsFileDialog::browse() {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Open");
-    spec.directory = exedir_;
-    spec.defaultsuffix = QStringLiteral("lev");
-    spec.filters = {QStringLiteral("Quillnest Levels-Files (*.lev)")};
-    spec.mustexist = true;
-    const QString chosen = prompts_.openfile(this, spec);
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.directory = exedir_;
+    request.defaultsuffix = QStringLiteral("lev");
+    request.filters = {QStringLiteral("Quillnest Levels-Files (*.lev)")};
+    request.mustexist = true;
+    const QString chosen = prompts_.openfile(this, request);
     if (!chosen.isEmpty()) Edit1->setText(chosen);
 }
 

@@ -229,13 +229,13 @@ bool MainWindow::writefile(const std::string& path) {
 }
 
 QString MainWindow::asksavename() {
-    FileDialogSpec spec;
-    spec.title = "Save levels file";
-    spec.filename = qs(doc_.levelsfiletitle) + ".lev";
-    spec.defaultsuffix = "lev";
-    spec.filters = {"Quillnest levels files (*.lev)", "Single level file (*.qnl)", "All files (*)"};
-    if (!doc_.levelsfilename.empty()) spec.directory = qs(doc_.levelsfilename).section('/', 0, -2);
-    return prompts_.savefile(this, spec);
+    FileDialogRequest request;
+    request.title = "Save levels file";
+    request.filename = qs(doc_.levelsfiletitle) + ".lev";
+    request.defaultsuffix = "lev";
+    request.filters = {"Quillnest levels files (*.lev)", "Single level file (*.qnl)", "All files (*)"};
+    if (!doc_.levelsfilename.empty()) request.directory = qs(doc_.levelsfilename).section('/', 0, -2);
+    return prompts_.savefile(this, request);
 }
 
 bool MainWindow::save() {
@@ -302,13 +302,13 @@ void MainWindow::newfile() {
 
 void MainWindow::openfile() {
     if (!asktosave()) return;
-    FileDialogSpec spec;
-    spec.title = "Open levels file";
-    spec.directory = qs(setup_.exedir);
-    spec.defaultsuffix = "lev";
-    spec.filters = {"Levels data file (*.lev)", "All files (*)"};
-    spec.mustexist = true;
-    const QString chosen = prompts_.openfile(this, spec);
+    FileDialogRequest request;
+    request.title = "Open levels file";
+    request.directory = qs(setup_.exedir);
+    request.defaultsuffix = "lev";
+    request.filters = {"Levels data file (*.lev)", "All files (*)"};
+    request.mustexist = true;
+    const QString chosen = prompts_.openfile(this, request);
     if (chosen.isEmpty()) return;
     openpath(chosen);
 }
@@ -526,13 +526,13 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 std::optional<SupaplexLevels> MainWindow::readsupaplexfile() {
-    FileDialogSpec spec;
-    spec.title = "Open SupaPlex levels file";
-    spec.filename = "Levels.dat";
-    spec.defaultsuffix = "dat";
-    spec.filters = {"Supaplex levels file (*.dat)", "Others data file (*.d*)", "All files (*)"};
-    spec.mustexist = true;
-    const QString chosen = prompts_.openfile(this, spec);
+    FileDialogRequest request;
+    request.title = "Open SupaPlex levels file";
+    request.filename = "Levels.dat";
+    request.defaultsuffix = "dat";
+    request.filters = {"Supaplex levels file (*.dat)", "Others data file (*.d*)", "All files (*)"};
+    request.mustexist = true;
+    const QString chosen = prompts_.openfile(this, request);
     if (chosen.isEmpty()) return std::nullopt;
     try {
         return readsupaplexlevels(ss(chosen));

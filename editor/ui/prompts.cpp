@@ -10,11 +10,11 @@ namespace {
 
 QString editortitle() { return QStringLiteral("Quillnest Levels-Editor v1.2"); }
 
-QFileDialog* makefiledialog(QWidget* parent, const FileDialogSpec& spec) {
-    auto* dialog = new QFileDialog(parent, spec.title, spec.directory);
-    dialog->setNameFilters(spec.filters);
-    dialog->setDefaultSuffix(spec.defaultsuffix);
-    if (!spec.filename.isEmpty()) dialog->selectFile(spec.filename);
+QFileDialog* makefiledialog(QWidget* parent, const FileDialogRequest& request) {
+    auto* dialog = new QFileDialog(parent, request.title, request.directory);
+    dialog->setNameFilters(request.filters);
+    dialog->setDefaultSuffix(request.defaultsuffix);
+    if (!request.filename.isEmpty()) dialog->selectFile(request.filename);
     // The same dialog on every desktop, and one that never waits on a desktop service.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     return dialog;
@@ -53,10 +53,10 @@ bool WidgetPrompts::saveanyway(QWidget* parent, const QString& text) {
     return box.clickedButton() == save;
 }
 
-QString WidgetPrompts::openfile(QWidget* parent, const FileDialogSpec& spec) {
-    QFileDialog* dialog = makefiledialog(parent, spec);
+QString WidgetPrompts::openfile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog* dialog = makefiledialog(parent, request);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(spec.mustexist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setFileMode(request.mustexist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QString chosen;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().front();
@@ -64,8 +64,8 @@ QString WidgetPrompts::openfile(QWidget* parent, const FileDialogSpec& spec) {
     return chosen;
 }
 
-QString WidgetPrompts::savefile(QWidget* parent, const FileDialogSpec& spec) {
-    QFileDialog* dialog = makefiledialog(parent, spec);
+QString WidgetPrompts::savefile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog* dialog = makefiledialog(parent, request);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     QString chosen;

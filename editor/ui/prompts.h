@@ -10,7 +10,7 @@
 class QDialog;
 class QWidget;
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString title;
     QString directory;     // initial directory; empty: the dialog's own choice
     QString filename;      // preset file name
@@ -35,8 +35,8 @@ public:
     // A warning with "Save Anyway" and "Cancel"; true for Save Anyway.
     virtual bool saveanyway(QWidget* parent, const QString& text) = 0;
     // The chosen path; empty when cancelled.
-    virtual QString openfile(QWidget* parent, const FileDialogSpec& spec) = 0;
-    virtual QString savefile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual QString openfile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual QString savefile(QWidget* parent, const FileDialogRequest& request) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
     virtual int rundialog(QDialog* dialog) = 0;
 };
@@ -49,8 +49,8 @@ public:
     void information(QWidget* parent, const QString& text) override;
     Answer question(QWidget* parent, const QString& text) override;
     bool saveanyway(QWidget* parent, const QString& text) override;
-    QString openfile(QWidget* parent, const FileDialogSpec& spec) override;
-    QString savefile(QWidget* parent, const FileDialogSpec& spec) override;
+    QString openfile(QWidget* parent, const FileDialogRequest& request) override;
+    QString savefile(QWidget* parent, const FileDialogRequest& request) override;
     int rundialog(QDialog* dialog) override;
 
     std::function<void(int context)> showhelp;

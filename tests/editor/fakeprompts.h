@@ -16,7 +16,7 @@ public:
         std::string kind; // "error", "information", "question", "saveanyway", "open", "save"
         std::string text; // the message, or the dialog's title
         int helpcontext = 0;
-        FileDialogSpec spec;
+        FileDialogRequest request;
     };
 
     std::vector<Shown> shown;
@@ -40,12 +40,12 @@ public:
         shown.push_back({"saveanyway", text.toStdString(), 0, {}});
         return take(saveanyways, true);
     }
-    QString openfile(QWidget*, const FileDialogSpec& spec) override {
-        shown.push_back({"open", spec.title.toStdString(), 0, spec});
+    QString openfile(QWidget*, const FileDialogRequest& request) override {
+        shown.push_back({"open", request.title.toStdString(), 0, request});
         return take(files, QString());
     }
-    QString savefile(QWidget*, const FileDialogSpec& spec) override {
-        shown.push_back({"save", spec.title.toStdString(), 0, spec});
+    QString savefile(QWidget*, const FileDialogRequest& request) override {
+        shown.push_back({"save", request.title.toStdString(), 0, request});
         return take(files, QString());
     }
     int rundialog(QDialog* dialog) override {

@@ -42,7 +42,7 @@ TEST_F(ImportTest, ImportTranslatesTheChosenLevelIntoANewCurrentLevel) {
         return d->result();
     });
     window->importlevel();
-    EXPECT_EQ(prompts.shown.at(0).spec.filename.toStdString(), "Levels.dat");
+    EXPECT_EQ(prompts.shown.at(0).request.filename.toStdString(), "Levels.dat");
     EXPECT_EQ(lines, 111);
     EXPECT_EQ(first, "1 ----- LEVEL 001 -------");
     EXPECT_EQ(last, "111 ----- LEVEL 111 -------");

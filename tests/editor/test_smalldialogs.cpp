@@ -101,12 +101,12 @@ TEST_F(LevelsFileDialogTest, BrowseOffersTheLevelsFilesOfTheProgramDirectoryAndF
     dialog.browse(); // cancelled: the field keeps its text
     EXPECT_EQ(field(dialog)->text(), QStringLiteral("Old.lev"));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    const FileDialogSpec& spec = prompts.shown[0].spec;
+    const FileDialogRequest& request = prompts.shown[0].request;
     EXPECT_EQ(prompts.shown[0].kind, "open");
-    EXPECT_EQ(spec.directory, exedir());
-    EXPECT_EQ(spec.filters, QStringList{QStringLiteral("Quillnest Levels-Files (*.lev)")});
-    EXPECT_EQ(spec.defaultsuffix, QStringLiteral("lev"));
-    EXPECT_TRUE(spec.mustexist);
+    EXPECT_EQ(request.directory, exedir());
+    EXPECT_EQ(request.filters, QStringList{QStringLiteral("Quillnest Levels-Files (*.lev)")});
+    EXPECT_EQ(request.defaultsuffix, QStringLiteral("lev"));
+    EXPECT_TRUE(request.mustexist);
 
     const QString chosen = QString::fromStdString(root.path("game/mine.lev"));
     prompts.files.push_back(chosen);

@@ -120,13 +120,13 @@ TEST_F(AskToSave, AsksOnlyForUnsavedWorkAndStopsOnCancelOrAFailedSave) {
 TEST_F(WindowTest, OpenAndSaveAsRoundTripByteForByte) {
     openwithedit(dir.path("Quillnest.lev"));
     ASSERT_EQ(prompts.shown.at(0).kind, "open");
-    EXPECT_EQ(prompts.shown.at(0).spec.title.toStdString(), "Open levels file");
-    EXPECT_EQ(prompts.shown.at(0).spec.directory.toStdString(), dir.path(""));
+    EXPECT_EQ(prompts.shown.at(0).request.title.toStdString(), "Open levels file");
+    EXPECT_EQ(prompts.shown.at(0).request.directory.toStdString(), dir.path(""));
     EXPECT_TRUE(window->canvas()->running());
     EXPECT_EQ(doc().loadedgraphics, "computer.dxg");
     prompts.files.push_back(QString::fromStdString(dir.path("copy.lev")));
     EXPECT_TRUE(window->saveas());
-    EXPECT_EQ(prompts.shown.back().spec.filename.toStdString(), ".lev"); // Open clears the title
+    EXPECT_EQ(prompts.shown.back().request.filename.toStdString(), ".lev"); // Open clears the title
     EXPECT_EQ(readbytes(dir.path("copy.lev")), readbytes(dir.path("Quillnest.lev")));
     EXPECT_EQ(doc().levelsfilename, dir.path("copy.lev"));
 }

@@ -8,23 +8,12 @@
 #include <system_error>
 
 #include "shared/levelsfile.h"
+#include "shared/newlevel.h"
 #include "shared/supaplexlevels.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A level as the editor makes a new one.
-void newlevel(LevelRecord& level, std::string name) {
-    level.graphicsfile = "computer.dxg";
-    level.levelname = std::move(name);
-    level.startx = 100;
-    level.starty = 100;
-    level.reserved = 0;
-    level.needed = 0;
-    for (auto& row : level.cells)
-        row.fill(tcell{16, 0, 100, 0});
-}
 
 // The target's levels; a missing target is an empty file, but one that exists and cannot be
 // read is an error, so it is never replaced by the imported levels alone.
@@ -70,7 +59,8 @@ std::string importlevels(const std::string& source, const std::string& target,
     file->levels.reserve(held + numbers.size());
     for (int n : numbers) {
         LevelRecord& level = file->levels.emplace_back();
-        newlevel(level, importlevelname(supaplextitle(levels, n)));
+        setnewlevel(level);
+        level.levelname = importlevelname(supaplextitle(levels, n));
         translatesupaplexlevel(levels, n, level);
     }
     file->header.levelcount = int32_t(file->levels.size());

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-// The most levels the editor holds; an import never makes a file the editor cannot open.
-constexpr int kEditorMaxLevels = 200;
-
 // Appends the SupaPlex levels numbered in `numbers` (all 111 in order when it is empty) to the
 // levels file `target`, created with an empty author when it does not exist. Each level is named
 // after its title, with graphics "computer.dxg". Everything is checked before the target is
