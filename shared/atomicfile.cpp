@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,12 +74,34 @@ void writeall(int fd, std::span<const uint8_t> bytes, const WriteCall& write,
     }
 }
 
+// Saves into one directory take turns: with one fixed temporary name, a second program saving
+// the same file (the editor and the game both write the configuration) would otherwise remove
+// the first one's temporary file under it. Where locks are unsupported a save goes ahead alone.
+class DirectoryTurn {
+public:
+    explicit DirectoryTurn(const std::string& dir)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~DirectoryTurn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DirectoryTurn(const DirectoryTurn&) = delete;
+    DirectoryTurn& operator=(const DirectoryTurn&) = delete;
+
+private:
+    int fd_;
+};
+
 } // namespace
 
 void replacefileatomically(const std::string& path, std::span<const uint8_t> bytes,
                            const WriteCall& write) {
     const std::string target = resolvelinks(path);
     checkreplaceable(target, path);
+    const DirectoryTurn turn(directoryof(target));
     std::string temppath;
     int fd = createtemporary(target, path, temppath);
     try {

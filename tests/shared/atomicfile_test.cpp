@@ -2,7 +2,11 @@
 #include "shared/atomicfile.h"
 #include "shared/filebytes.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +106,37 @@ TEST(ReplaceFileAtomically, ALeftoverTemporaryFileIsReplacedAndGone) {
     EXPECT_EQ(readbytes(temp.path("other")), (std::vector<uint8_t>{9}));
     EXPECT_EQ(readbytes(path), (std::vector<uint8_t>{6}));
     EXPECT_EQ(temp.entries(), (std::vector<std::string>{"other", "playersnames.grf"}));
+}
+
+TEST(ReplaceFileAtomically, TwoSavesOfOneFileAtOnceBothSucceedAndTheLaterWins) {
+    TempDir temp;
+    const std::string path = temp.path("Quillnest.cfg");
+    writebytes(path, {1});
+    std::promise<void> firstwriting;
+    std::promise<void> letfirstfinish;
+    auto finish = letfirstfinish.get_future().share();
+    const WriteCall held = [&](int fd, const void* data, size_t count) {
+        firstwriting.set_value();
+        finish.wait();
+        return ::write(fd, data, count);
+    };
+    auto first = std::async(std::launch::async, [&] {
+        replacefileatomically(path, std::vector<uint8_t>{2, 2}, held);
+    });
+    firstwriting.get_future().wait();
+    std::atomic<bool> seconddone = false;
+    auto second = std::async(std::launch::async, [&] {
+        replacefileatomically(path, std::vector<uint8_t>{3, 3, 3});
+        seconddone = true;
+    });
+    // The second save must wait its turn instead of taking the first one's temporary file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(seconddone);
+    letfirstfinish.set_value();
+    EXPECT_NO_THROW(first.get());
+    EXPECT_NO_THROW(second.get());
+    EXPECT_EQ(readbytes(path), (std::vector<uint8_t>{3, 3, 3}));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"Quillnest.cfg"});
 }
 
 TEST(ReplaceFileAtomically, ASymbolicLinkStaysAndItsTargetChanges) {
