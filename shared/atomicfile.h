@@ -19,8 +19,7 @@ using WriteCall = std::function<ssize_t(int fd, const void* data, size_t count)>
 // regular file at path is refused. On failure the temporary file is removed, the old file is
 // left as it was, and a FileError names the file and what failed. Saves into one directory take
 // turns (a lock on the directory), so two programs saving one file cannot mix their temporary
-// files. write lets tests put a
-// failing write in place of ::write.
+// files. write lets tests put a failing write in place of ::write.
 void replacefileatomically(const std::string& path, std::span<const uint8_t> bytes,
                            const WriteCall& write = {});
 void replacefileatomically(const std::string& path, std::string_view text,
