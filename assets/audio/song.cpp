@@ -236,7 +236,8 @@ StereoBuffer rendersong(const SongScore& s, int rate) {
             if (!sec.arp.empty()) {
                 std::vector<int> tones;
                 for (int t : chord.tones)
-                    tones.push_back(nearest(s.root + t, s.root + 12 * s.arpoctave + 5));
+                    tones.push_back(
+                        nearest(s.root + t, s.root + 12 * (s.arpoctave + sec.lift) + 5));
                 std::sort(tones.begin(), tones.end());
                 steps(sec.arp, [&](int k, char c) {
                     if (c < '0' || c > '9') return;
@@ -257,7 +258,8 @@ StereoBuffer rendersong(const SongScore& s, int rate) {
                     if (m.step / 16 != half) continue;
                     int degree = m.degree;
                     if (m.step % 8 == 0 || m.length >= 4) degree = snaptochord(s, chord, degree);
-                    double pitch = s.root + 12 * s.leadoctave + degreesemitone(s, degree);
+                    double pitch =
+                        s.root + 12 * (s.leadoctave + sec.lift) + degreesemitone(s, degree);
                     tracks[kLead].notes.push_back({steptime(first + m.step % 16),
                                                    (m.length - 0.25) * step, pitch,
                                                    vel(m.step % 4 == 0 ? 1.0 : 0.8)});

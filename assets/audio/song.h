@@ -25,6 +25,7 @@ struct Section {
     bool lead = false;
     bool counter = false; // a sparse second melody an octave above the lead
     int motif = 0;        // which melody the lead plays: sections sharing a number share the tune
+    int lift = 0;         // octaves the lead and the arpeggio move, so a return can sound higher
 };
 
 struct SongScore {

@@ -5,6 +5,7 @@
 
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -13,6 +14,12 @@ namespace {
 
 const QColor kInk(40, 16, 8);
 
+// Eyes squeeze shut only in a sideways push: the up and down push pictures are also walking
+// patterns, and shut eyes there would flicker like blinking.
+bool strained(const Pose& pose) {
+    return pose.push && (pose.view == Pose::View::Left || pose.view == Pose::View::Right);
+}
+
 void eye(QPainter& p, QPointF c, double rx, double ry, const Pose& pose, bool dead) {
     if (dead) {
         p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -20,12 +27,12 @@ void eye(QPainter& p, QPointF c, double rx, double ry, const Pose& pose, bool de
         p.drawLine(c + QPointF(-rx * 0.8, ry * 0.7), c + QPointF(rx * 0.8, -ry * 0.7));
         return;
     }
-    if (pose.blink || pose.push) {
+    if (pose.blink || strained(pose)) {
         p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath lid;
         lid.moveTo(c + QPointF(-rx, 0));
-        lid.quadTo(c + QPointF(0, pose.push ? -ry * 0.9 : ry * 0.8), c + QPointF(rx, 0));
+        lid.quadTo(c + QPointF(0, strained(pose) ? -ry * 0.9 : ry * 0.8), c + QPointF(rx, 0));
         p.drawPath(lid);
         return;
     }
@@ -60,27 +67,45 @@ void paintball(QPainter& p, const Pose& pose) {
     const double facing = pose.view == Pose::View::Left    ? -1
                           : pose.view == Pose::View::Right ? 1
                                                            : 0;
+    const bool pushup = pose.push && pose.view == Pose::View::Back;
+    const bool pushdown = pose.push && pose.view == Pose::View::Front;
     QPointF c(20, 20);
     double rx = 15.5;
     double ry = 15.5;
-    if (pose.push) {
+    if (pose.push && side) {
         rx = 13.5;
         ry = 15;
         c += QPointF(-facing * 1.5, 1);
+    } else if (pushup) {
+        // Stretched up onto the load above, feet left behind on the floor.
+        rx = 14;
+        ry = 15.5;
+        c += QPointF(0, -2.5);
+    } else if (pushdown) {
+        // Squashed down onto the load below, towards the viewer.
+        rx = 16.5;
+        ry = 14;
+        c += QPointF(0, 3);
     }
     if (pose.dead) {
         ry = 12;
         rx = 17;
         c = QPointF(20, 25);
     }
-    if (pose.step != 0 && !side) c += QPointF(0, pose.step == 1 ? -0.8 : 0.4);
+    if (pose.step != 0 && !pose.push) c += QPointF(0, pose.step == 1 ? -0.8 : 0.4);
 
     // Shadow on the floor.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawEllipse(QPointF(20, 37.5), 12, 2.2);
 
-    if (pose.push) {
+    if (pushup || pushdown) {
+        // Feet planted wide, the body tipped towards the load.
+        feet(p, QPointF(11, 36.4), QPointF(29, 36.4), 0, QColor(150, 40, 30));
+        p.translate(20, 36);
+        p.rotate(pose.step == 1 ? 4 : -4);
+        p.translate(-20, -36);
+    } else if (pose.push) {
         // Feet braced behind, one pressing while the other steps, the body leaning into the load.
         const double brace = pose.step == 1 ? 2.5 : 0, other = pose.step == 2 ? 2.5 : 0;
         feet(p, QPointF(20 - facing * (9 + brace), 36.4), QPointF(20 - facing * (3 + other), 36.4),
@@ -92,10 +117,11 @@ void paintball(QPainter& p, const Pose& pose) {
         const double spread = side ? 4 : 6;
         feet(p, QPointF(c.x() - spread + facing * 2, 36.2),
              QPointF(c.x() + spread + facing * 2, 36.2), pose.step, QColor(150, 40, 30));
-        // Rocking from foot to foot shows the walk toward or away from the viewer.
-        if (pose.step != 0 && !side) {
+        // Rocking from foot to foot shows the walk toward or away from the viewer; seen from
+        // the side the ball tips into its stride, more on the stepping foot.
+        if (pose.step != 0) {
             p.translate(20, 36);
-            p.rotate(pose.step == 1 ? 5 : -5);
+            p.rotate(side ? facing * (pose.step == 1 ? 6 : 3) : pose.step == 1 ? 5 : -5);
             p.translate(-20, -36);
         }
     }
@@ -184,7 +210,15 @@ void paintball(QPainter& p, const Pose& pose) {
         p.drawEllipse(c + QPointF(ex + 9, 3.5), 2.4, 1.5);
     }
 
-    if (pose.push) {
+    if (pushup || pushdown) {
+        // Both hands pressed against the load: on the top edge, or at the bottom towards the
+        // viewer.
+        p.setPen(QPen(kInk, 1.0));
+        p.setBrush(QColor(255, 190, 90));
+        const double hy = pushup ? c.y() - ry + 1.5 : c.y() + ry - 2;
+        p.drawEllipse(QPointF(c.x() - 7, hy), 3.2, 2.6);
+        p.drawEllipse(QPointF(c.x() + 7, hy), 3.2, 2.6);
+    } else if (pose.push) {
         // Little hands pressed against the load, and a drop of effort.
         p.setPen(QPen(kInk, 1.0));
         p.setBrush(QColor(255, 190, 90));
@@ -213,6 +247,9 @@ void painteddie(QPainter& p, const Pose& pose) {
                           : pose.view == Pose::View::Right ? 1
                                                            : 0;
     const bool side = facing != 0;
+    const bool pushside = pose.push && side;
+    const bool pushup = pose.push && pose.view == Pose::View::Back;
+    const bool pushdown = pose.push && pose.view == Pose::View::Front;
 
     if (pose.dead) {
         // Fallen flat on his back, hood spread out, dizzy.
@@ -230,28 +267,31 @@ void painteddie(QPainter& p, const Pose& pose) {
     }
 
     // Walking: a bob, and the body rocks from foot to foot (front, back) or leans into the
-    // stride (side), so every direction reads as walking.
-    const double bob = pose.step == 0 ? 0 : -1.2;
+    // stride (side), so every direction reads as walking; a push leans harder.
+    // A push up or down moves the whole figure towards the load instead of bobbing.
+    const double bob = pushdown ? 1.5 : pushup ? -1.5 : pose.step == 0 ? 0 : -1.2;
     p.translate(0, bob);
     if (pose.step != 0 && !pose.dead) {
-        const double rock = side ? facing * 5 : (pose.step == 1 ? -5 : 5);
+        const double rock = side ? facing * (pushside ? 14 : 5) : (pose.step == 1 ? -7 : 7);
         p.translate(20, 37);
         p.rotate(rock);
         p.translate(-20, -37);
     }
+    // Seen from behind or in front, a push stretches the head up to the load or hunches it down.
+    const double headdy = pushup ? -2.0 : pushdown ? 2.5 : 0;
 
     // Boots.
     if (side) {
-        const double a = pose.step == 1 ? 5.5 : pose.step == 2 ? -5.5 : 0;
+        const double a = pushside ? 7.5 : pose.step == 1 ? 5.5 : pose.step == 2 ? -5.5 : 0;
         p.setPen(QPen(kInk, 1.0));
         p.setBrush(boots.darker(120));
         p.drawRoundedRect(QRectF(20 - a - 3.5 + facing * 1.5, 33, 7.5, 4.5), 2, 2);
         p.setBrush(boots);
         p.drawRoundedRect(QRectF(20 + a - 3.5 + facing * 1.5, 33, 7.5, 4.5), 2, 2);
-    } else if (!pose.dead || true) {
+    } else {
         // The lifted boot rises and tucks in; the planted one stays on the floor.
-        const double l = pose.step == 1 ? -4 : 0;
-        const double r = pose.step == 2 ? -4 : 0;
+        const double l = pose.step == 1 ? -5 : 0;
+        const double r = pose.step == 2 ? -5 : 0;
         p.setPen(QPen(kInk, 1.0));
         p.setBrush(boots);
         p.drawRoundedRect(QRectF(13 + (l ? 1 : 0), 33 + l, 6.5, 4.8 + l * 0.2), 2, 2);
@@ -286,7 +326,7 @@ void painteddie(QPainter& p, const Pose& pose) {
 
     // Hood: round with a peak that flops back.
     QPainterPath head;
-    const QPointF hc(20 + facing * 0.5, 13.5);
+    const QPointF hc(20 + facing * 0.5, 13.5 + headdy);
     head.addEllipse(hc, 10, 9.5);
     // The peak flops behind: to the right seen from the front or back, away from the walk
     // seen from the side.
@@ -354,19 +394,35 @@ void painteddie(QPainter& p, const Pose& pose) {
         p.drawLine(QPointF(20, 5), QPointF(20, 21));
     }
 
-    // Arms: mittens at the sides, forward when pushing.
+    // Arms: mittens at the sides swinging with the stride; in a push, sleeves reach out to the
+    // load: forward, up over the shoulders, or down in front of the belt.
+    auto arm = [&](QPointF shoulder, QPointF hand) {
+        p.setPen(QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shoulder, hand);
+        p.setPen(QPen(hooddark, 3.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shoulder, hand);
+        p.setPen(QPen(kInk, 0.9));
+        p.setBrush(skin);
+        p.drawEllipse(hand, 2.6, 2.6);
+    };
     p.setPen(QPen(kInk, 0.9));
     p.setBrush(skin);
-    if (pose.push && side) {
-        p.drawEllipse(QPointF(20 + facing * 11, 22), 2.4, 2.4);
-        p.drawEllipse(QPointF(20 + facing * 11, 27), 2.4, 2.4);
+    if (pushside) {
+        arm(QPointF(20 + facing * 1, 24), QPointF(20 + facing * 12, 23));
+        arm(QPointF(20 + facing * 1, 26.5), QPointF(20 + facing * 12, 28));
+    } else if (pushup) {
+        arm(QPointF(13, 21), QPointF(9, 10));
+        arm(QPointF(27, 21), QPointF(31, 10));
+    } else if (pushdown) {
+        arm(QPointF(13, 22), QPointF(15, 31));
+        arm(QPointF(27, 22), QPointF(25, 31));
     } else if (side) {
         const double a = pose.step == 1 ? -4.5 : pose.step == 2 ? 4.5 : 0;
         p.drawEllipse(QPointF(20 + a * facing, 26), 2.3, 2.3);
     } else {
-        const double a = pose.step == 1 ? -3 : pose.step == 2 ? 3 : 0;
-        p.drawEllipse(QPointF(10.5, 26 + a), 2.3, 2.3);
-        p.drawEllipse(QPointF(29.5, 26 - a), 2.3, 2.3);
+        const double a = pose.step == 1 ? -4 : pose.step == 2 ? 4 : 0;
+        p.drawEllipse(QPointF(10.5 + (a < 0 ? 1 : 0), 26 + a), 2.3, 2.3);
+        p.drawEllipse(QPointF(29.5 - (a > 0 ? 1 : 0), 26 - a), 2.3, 2.3);
     }
     p.restore();
     if (pose.dead) {
@@ -412,6 +468,19 @@ std::vector<CharacterImage> characterimages() {
         b.roll = roll1;
         return std::vector<QImage>{sprite(a), sprite(b)};
     };
+    // The game shows Eddie's sideways push as pattern 0 of his walk that way, and either
+    // character's push up or down as pattern 1 of the walk that way: those patterns lean.
+    auto leaning = [&](auto sprite, V v, double lx, double ly, int pushpattern,
+                       std::array<double, 2> roll = {0, 0}) {
+        std::vector<QImage> out;
+        for (int k = 0; k < 2; ++k) {
+            Pose a = pose(v, k + 1, lx, ly);
+            a.push = k == pushpattern;
+            a.roll = roll[static_cast<size_t>(k)];
+            out.push_back(sprite(a));
+        }
+        return out;
+    };
     auto push = [&](auto sprite, V v) {
         Pose a = pose(v, 1);
         a.push = true;
@@ -423,18 +492,18 @@ std::vector<CharacterImage> characterimages() {
     dead.dead = true;
 
     out.push_back({"ball", idle(ballsprite)});
-    out.push_back({"ballsus", walk(ballsprite, V::Back, 0, -1, 0, 90)});
-    out.push_back({"balljos", walk(ballsprite, V::Front, 0, 1, 90, 0)});
+    out.push_back({"ballsus", leaning(ballsprite, V::Back, 0, -1, 1, {0, 90})});
+    out.push_back({"balljos", leaning(ballsprite, V::Front, 0, 1, 1, {90, 0})});
     out.push_back({"balls", walk(ballsprite, V::Left, -1, 0, 20, -25)});
     out.push_back({"balld", walk(ballsprite, V::Right, 1, 0, -20, 25)});
     out.push_back({"ballid", push(ballsprite, V::Right)});
     out.push_back({"ballis", push(ballsprite, V::Left)});
     out.push_back({"ballmort", {ballsprite(dead)}});
     out.push_back({"divaz", idle(eddiesprite)});
-    out.push_back({"eddiesus", walk(eddiesprite, V::Back, 0, -1, 0, 0)});
-    out.push_back({"eddiejos", walk(eddiesprite, V::Front, 0, 1, 0, 0)});
-    out.push_back({"eddies", walk(eddiesprite, V::Left, -1, 0, 0, 0)});
-    out.push_back({"eddied", walk(eddiesprite, V::Right, 1, 0, 0, 0)});
+    out.push_back({"eddiesus", leaning(eddiesprite, V::Back, 0, -1, 1)});
+    out.push_back({"eddiejos", leaning(eddiesprite, V::Front, 0, 1, 1)});
+    out.push_back({"eddies", leaning(eddiesprite, V::Left, -1, 0, 0)});
+    out.push_back({"eddied", leaning(eddiesprite, V::Right, 1, 0, 0)});
     out.push_back({"eddiemort", {eddiesprite(dead)}});
     return out;
 }

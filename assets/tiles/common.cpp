@@ -56,6 +56,18 @@ void exitchevron(QPainter& p, QPointF tip) {
     filloutlined(p, chevronpath(tip, 5, 3.2, 0, 1), QColor(110, 255, 120), kInk, 1);
 }
 
+void softground(QPainter& p, const QColor& fill) {
+    p.save();
+    QRadialGradient g(QPointF(15, 13), 30);
+    g.setColorAt(0, lighter(fill, 0.1));
+    g.setColorAt(0.7, fill);
+    g.setColorAt(1, darker(fill, 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1, 1, 38, 38), 10, 10);
+    p.restore();
+}
+
 void burst(QPainter& p, QPointF c, double radius, const QColor& fill) {
     QPainterPath star;
     for (int k = 0; k < 16; ++k) {

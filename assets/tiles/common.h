@@ -44,6 +44,9 @@ void exitglow(QPainter& p, const QRectF& spot);
 void exitchevron(QPainter& p, QPointF tip);
 // The exit's sign: a lit green arrow down on a dark panel; levels often show only this cell.
 void exitsign(QPainter& p, const QRectF& panel);
+// The edible ground of every set: a soft cushion with round corners, no outline and a low-contrast
+// fill, so it reads as something to dig through beside the bevelled, outlined solid blocks.
+void softground(QPainter& p, const QColor& fill);
 // A starburst: the mark of every explosive block.
 void burst(QPainter& p, QPointF centre, double radius, const QColor& fill);
 

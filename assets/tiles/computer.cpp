@@ -147,7 +147,7 @@ class Computer : public Theme {
         static const QColor traces[] = {QColor(112, 210, 120), QColor(120, 180, 255),
                                         QColor(240, 170, 90)};
         QColor board = boards[kind - 1];
-        bevelblock(p, QRectF(0.5, 0.5, 39, 39), board, 2, 2.2);
+        softground(p, board);
         Dice dice(uint64_t(kind) * 101);
         if (kind == 1) {
             pcbtraces(p, dice, traces[0], kGold, 3);

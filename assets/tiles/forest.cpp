@@ -190,39 +190,43 @@ class Forest : public Theme {
 
     void circuit(QPainter& p, int kind) const override {
         Dice dice(uint64_t(kind) * 53);
+        // Loose ground, soft and quiet, so the mossy stone walls stand out as the solid things.
         if (kind == 1) {
-            // Soft earth with pebbles and a root.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(116, 78, 44), 3, 2.2);
-            p.setPen(QPen(QColor(70, 46, 26), 1.6, Qt::SolidLine, Qt::RoundCap));
+            // Soft earth with a few pebbles and a root.
+            const QColor earth(98, 68, 42);
+            softground(p, earth);
+            p.setPen(QPen(darker(earth, 0.25), 1.3, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             QPainterPath root;
-            root.moveTo(4, 10);
-            root.cubicTo(14, 14, 18, 8, 30, 16);
+            root.moveTo(6, 11);
+            root.cubicTo(14, 14, 18, 9, 28, 15);
             p.drawPath(root);
-            for (int k = 0; k < 7; ++k) {
-                QPointF c(dice.range(6, 34), dice.range(6, 34));
-                p.setPen(QPen(QColor(60, 40, 24), 0.8));
-                p.setBrush(mix(QColor(170, 150, 120), QColor(120, 110, 100), dice.unit()));
-                p.drawEllipse(c, dice.range(1.5, 2.8), dice.range(1.2, 2.2));
+            p.setPen(Qt::NoPen);
+            for (int k = 0; k < 6; ++k) {
+                QPointF c(dice.range(8, 32), dice.range(8, 32));
+                p.setBrush(mix(lighter(earth, 0.22), darker(earth, 0.15), dice.unit()));
+                p.drawEllipse(c, dice.range(1.4, 2.4), dice.range(1.1, 1.8));
             }
         } else if (kind == 2) {
             // Moss: a cushion of small tufts.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(64, 120, 44), 6, 2.2);
-            for (int k = 0; k < 22; ++k) {
-                QPointF c(dice.range(5, 35), dice.range(5, 35));
+            const QColor moss(60, 108, 42);
+            softground(p, moss);
+            for (int k = 0; k < 18; ++k) {
+                QPointF c(dice.range(7, 33), dice.range(7, 33));
                 p.setPen(Qt::NoPen);
-                p.setBrush(dice.below(2) ? QColor(100, 160, 60) : QColor(48, 96, 36));
+                p.setBrush(dice.below(2) ? lighter(moss, 0.15) : darker(moss, 0.15));
                 p.drawEllipse(c, 2.4, 2);
             }
         } else {
             // Leaf litter: autumn leaves heaped on earth.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(96, 62, 34), 3, 2.2);
-            const QColor colours[] = {QColor(210, 120, 40), QColor(190, 60, 30),
-                                      QColor(220, 170, 60)};
-            for (int k = 0; k < 9; ++k) {
-                QPainterPath l = leaf(QPointF(dice.range(8, 32), dice.range(10, 36)),
-                                      dice.range(0, 360), dice.range(11, 15), dice.range(5, 7));
-                filloutlined(p, l, colours[k % 3], QColor(70, 30, 14), 0.9);
+            const QColor earth(90, 60, 34);
+            softground(p, earth);
+            const QColor colours[] = {QColor(176, 104, 44), QColor(160, 66, 36),
+                                      QColor(184, 142, 62)};
+            for (int k = 0; k < 8; ++k) {
+                QPainterPath l = leaf(QPointF(dice.range(10, 30), dice.range(12, 34)),
+                                      dice.range(0, 360), dice.range(10, 13), dice.range(4.5, 6));
+                filloutlined(p, l, colours[k % 3], darker(colours[k % 3], 0.4), 0.7);
             }
         }
     }

@@ -141,31 +141,38 @@ class Kitchen : public Theme {
 
     void circuit(QPainter& p, int kind) const override {
         Dice dice(uint64_t(kind) * 29);
+        // Food to eat through, soft and quiet, so the panelled cupboards read as the solid things.
         if (kind == 1) {
-            // A slice of bread: crust round a soft crumb.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(170, 104, 46), 7, 2.2);
+            // Soft bread crumb, its crust only a warmer rim.
+            const QColor crumb(180, 152, 112);
+            softground(p, crumb);
+            p.setPen(QPen(QColor(168, 122, 74, 120), 2.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(2.5, 2.5, 35, 35), 9, 9);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(240, 214, 160));
-            p.drawRoundedRect(QRectF(4.5, 4.5, 31, 31), 5, 5);
-            p.setBrush(QColor(214, 180, 120));
-            for (int k = 0; k < 14; ++k)
-                p.drawEllipse(QPointF(dice.range(8, 32), dice.range(8, 32)), dice.range(0.8, 1.8),
-                              dice.range(0.6, 1.3));
+            p.setBrush(darker(crumb, 0.12));
+            for (int k = 0; k < 12; ++k)
+                p.drawEllipse(QPointF(dice.range(9, 31), dice.range(9, 31)), dice.range(0.8, 1.6),
+                              dice.range(0.6, 1.2));
         } else if (kind == 2) {
-            // A block of chocolate.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(110, 60, 34), 2, 2.2);
-            for (int y = 0; y < 2; ++y)
-                for (int x = 0; x < 2; ++x)
-                    bevelblock(p, QRectF(4 + x * 16.5, 4 + y * 16.5, 15, 15), QColor(126, 72, 40),
-                               2, 2, false);
+            // A soft slab of chocolate, its squares only scored.
+            const QColor chocolate(112, 66, 40);
+            softground(p, chocolate);
+            p.setPen(QPen(darker(chocolate, 0.25), 1.2));
+            p.drawLine(QPointF(20, 6), QPointF(20, 34));
+            p.drawLine(QPointF(6, 20), QPointF(34, 20));
+            p.setPen(QPen(lighter(chocolate, 0.15), 1));
+            p.drawLine(QPointF(21.2, 6), QPointF(21.2, 34));
+            p.drawLine(QPointF(6, 21.2), QPointF(34, 21.2));
         } else {
             // Cheese full of holes.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(244, 190, 50), 3, 2.2);
+            const QColor cheese(220, 178, 72);
+            softground(p, cheese);
             for (int k = 0; k < 6; ++k) {
-                QPointF c(dice.range(8, 32), dice.range(8, 32));
-                double r = dice.range(2.2, 4.5);
-                p.setPen(QPen(QColor(200, 140, 20), 1));
-                p.setBrush(QColor(214, 150, 30));
+                QPointF c(dice.range(9, 31), dice.range(9, 31));
+                double r = dice.range(2.2, 4.2);
+                p.setPen(Qt::NoPen);
+                p.setBrush(darker(cheese, 0.15));
                 p.drawEllipse(c, r, r * 0.85);
             }
         }

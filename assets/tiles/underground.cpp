@@ -188,16 +188,16 @@ class Underground : public Theme {
         Dice dice(uint64_t(kind) * 67);
         if (kind == 1) {
             // Gravel: small stones packed together.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(150, 124, 86), 2, 2.2);
+            softground(p, QColor(150, 124, 86));
             for (int k = 0; k < 16; ++k) {
-                QPointF c(dice.range(5, 35), dice.range(5, 35));
-                p.setPen(QPen(QColor(80, 64, 44), 0.8));
+                QPointF c(dice.range(7, 33), dice.range(7, 33));
+                p.setPen(QPen(QColor(112, 92, 64), 0.8));
                 p.setBrush(mix(QColor(186, 164, 126), QColor(120, 104, 84), dice.unit()));
                 p.drawEllipse(c, dice.range(1.8, 3.2), dice.range(1.4, 2.6));
             }
         } else if (kind == 2) {
             // Red clay with streaks.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(156, 78, 54), 4, 2.2);
+            softground(p, QColor(156, 78, 54));
             p.setPen(QPen(QColor(190, 110, 80), 1.4, Qt::SolidLine, Qt::RoundCap));
             for (int k = 0; k < 4; ++k) {
                 double y = 8 + k * 8;
@@ -209,7 +209,7 @@ class Underground : public Theme {
         } else {
             // Coal seam with a few shining flecks.
             // Lumps lit from above on a lighter dust, so the seam reads on a dark cave.
-            bevelblock(p, QRectF(0.5, 0.5, 39, 39), QColor(112, 106, 118), 2, 2.2);
+            softground(p, QColor(112, 106, 118));
             for (int k = 0; k < 7; ++k) {
                 QPolygonF lump;
                 QPointF c(dice.range(7, 33), dice.range(7, 33));

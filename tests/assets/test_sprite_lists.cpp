@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,86 @@ TEST_F(SpriteLists, ExplosionFlaresAndDiesAway) {
     long peak = 0;
     for (int k = 0; k < 11; ++k) peak = std::max(peak, opacity(px, 120, k));
     EXPECT_LT(opacity(px, 120, 10), peak / 2) << "and has faded by its last pattern";
+}
+
+// Where the opaque part of a 40 x 40 character pattern sits, weighted by alpha.
+struct Centre {
+    double x = 0, y = 0;
+};
+Centre centre(const Pixels& px, int pattern) {
+    double sum = 0, sx = 0, sy = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const double a = px.alpha(pattern * 40 + x, y);
+            sum += a;
+            sx += a * x;
+            sy += a * y;
+        }
+    return {sx / sum, sy / sum};
+}
+
+// Pixels where two 40 x 40 patterns differ clearly in colour or cover.
+int changed(const Pixels& a, int pa, const Pixels& b, int pb) {
+    int n = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t u = a.at(pa * 40 + x, y), v = b.at(pb * 40 + x, y);
+            for (int shift : {0, 8, 16, 24})
+                if (std::abs(static_cast<int>((u >> shift) & 255) - static_cast<int>((v >> shift) & 255)) > 48) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
+struct CharacterCase {
+    const char* standing; // the resting picture, pattern 0
+    const char* walk;
+};
+const CharacterCase kWalks[] = {
+    {"ball", "ballsus"}, {"ball", "balljos"}, {"ball", "balls"}, {"ball", "balld"},
+    {"divaz", "eddiesus"}, {"divaz", "eddiejos"}, {"divaz", "eddies"}, {"divaz", "eddied"},
+};
+
+// Each of the two walking patterns must look unlike standing still and unlike the other one, or a
+// walk in that direction shows a figure that only slides.
+TEST_F(SpriteLists, WalkingPatternsDifferFromStandingAndFromEachOther) {
+    for (const CharacterCase& c : kWalks) {
+        SCOPED_TRACE(c.walk);
+        const Pixels standing = decode(item("quillnest.dxg", c.standing));
+        const Pixels walk = decode(item("quillnest.dxg", c.walk));
+        const int figure = coverage(standing, 40, 0);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_GT(changed(walk, k, standing, 0), figure / 10);
+        }
+        EXPECT_GT(changed(walk, 0, walk, 1), figure / 10);
+    }
+}
+
+struct PushCase {
+    const char* standing;
+    const char* image; // the picture and pattern the game shows during that push
+    int pattern;
+    int dx, dy; // the direction of the push
+};
+const PushCase kPushes[] = {
+    {"ball", "ballid", 0, 1, 0},     {"ball", "ballis", 0, -1, 0},
+    {"ball", "ballsus", 1, 0, -1},   {"ball", "balljos", 1, 0, 1},
+    {"divaz", "eddied", 0, 1, 0},    {"divaz", "eddies", 0, -1, 0},
+    {"divaz", "eddiesus", 1, 0, -1}, {"divaz", "eddiejos", 1, 0, 1},
+};
+
+// A push shows the figure leaning into the load: its weight sits at least a pixel further towards
+// the push than at rest.
+TEST_F(SpriteLists, PushPicturesLeanTowardsThePush) {
+    for (const PushCase& c : kPushes) {
+        SCOPED_TRACE(std::string(c.image) + " pattern " + std::to_string(c.pattern));
+        const Centre rest = centre(decode(item("quillnest.dxg", c.standing)), 0);
+        const Centre push = centre(decode(item("quillnest.dxg", c.image)), c.pattern);
+        EXPECT_GE((push.x - rest.x) * c.dx + (push.y - rest.y) * c.dy, 1.0);
+    }
 }
 
 TEST_F(SpriteLists, PicturesStayClearWhereOthersShowThrough) {
