@@ -40,7 +40,7 @@ void dispatch(App& app, const InputEvent& e) {
         if (e.key == vk::F12) {
             try {
                 std::printf("Screenshot saved: %s\n",
-                            savescreenshot(app.dxdraw, app.game->gamedir).c_str());
+                            savescreenshot(app.dxdraw, app.game->userdir).c_str());
                 std::fflush(stdout);
             } catch (const std::exception& ex) {
                 std::fprintf(stderr, "Screenshot: %s\n", ex.what());
