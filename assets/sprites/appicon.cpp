@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace art {
@@ -35,13 +36,14 @@ void paintboard(QPainter& p, double s, bool editor) {
     p.save();
     p.setClipPath(shape);
     if (editor) {
-        // The editor's grid of level cells.
-        p.setPen(QPen(QColor(150, 220, 255, 70), std::max(1.0, s / 96)));
-        for (int k = 1; k < 6; ++k) {
-            p.drawLine(QPointF(tile.left() + tile.width() * k / 6, tile.top()),
-                       QPointF(tile.left() + tile.width() * k / 6, tile.bottom()));
-            p.drawLine(QPointF(tile.left(), tile.top() + tile.height() * k / 6),
-                       QPointF(tile.right(), tile.top() + tile.height() * k / 6));
+        // The editor's grid of level cells; fewer, on whole pixels, where pixels are few.
+        const int cells = s < 32 ? 3 : 6;
+        p.setPen(QPen(QColor(150, 220, 255, s < 32 ? 60 : 70), std::max(1.0, s / 96)));
+        for (int k = 1; k < cells; ++k) {
+            double at = s * k / cells;
+            if (s < 48) at = std::floor(at) + 0.5;
+            p.drawLine(QPointF(at, tile.top()), QPointF(at, tile.bottom()));
+            p.drawLine(QPointF(tile.left(), at), QPointF(tile.right(), at));
         }
     } else if (s >= 48) {
         circuittraces(p, tile, 11, QColor(90, 170, 230, 70), static_cast<int>(s / 6));
@@ -58,19 +60,19 @@ void paintsmallemblem(QPainter& p, int s) {
     p.setPen(Qt::NoPen);
     // Quill: a pale vane leaning right with a dark spine.
     QPainterPath vane;
-    vane.moveTo(5 * u, 10 * u);
-    vane.lineTo(10 * u, 2 * u);
-    vane.lineTo(13 * u, 2 * u);
-    vane.lineTo(8 * u, 10 * u);
+    vane.moveTo(7 * u, 10 * u);
+    vane.lineTo(11 * u, 2 * u);
+    vane.lineTo(14 * u, 2 * u);
+    vane.lineTo(10 * u, 10 * u);
     vane.closeSubpath();
     p.setBrush(QColor(240, 236, 250));
     p.drawPath(vane);
     p.setPen(QPen(QColor(120, 90, 40), std::max(1.0, u)));
-    p.drawLine(QPointF(6.5 * u, 10 * u), QPointF(12 * u, 2.5 * u));
+    p.drawLine(QPointF(8.5 * u, 10 * u), QPointF(13 * u, 2.5 * u));
     p.setPen(Qt::NoPen);
-    // Egg.
+    // Egg, left of the quill so that it shows above the rim.
     p.setBrush(QColor(255, 130, 195));
-    p.drawEllipse(QRectF(8 * u, 7 * u, 4 * u, 4 * u));
+    p.drawEllipse(QRectF(3 * u, 5 * u, 4 * u, 5 * u));
     // Bowl: a half disc in two browns so that its rim reads.
     QPainterPath bowl;
     bowl.moveTo(2 * u, 9 * u);
@@ -90,8 +92,9 @@ QImage appicon(int size, bool editor) {
     if (size < 48) {
         QImage img = blank(size, size);
         QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, size >= 32);
+        p.setRenderHint(QPainter::Antialiasing, true);
         paintboard(p, size, editor);
+        p.setRenderHint(QPainter::Antialiasing, size >= 32);
         paintsmallemblem(p, size);
         return img;
     }
