@@ -19,8 +19,8 @@ DataDirs portabledirs(std::string dir);
 
 // Portable when the marker sits beside the executable or when there is no
 // "<exedir>/../share/quillnest/" (the start-up then reports the missing files as it always has);
-// installed otherwise, writing into xdgdatahome + "/quillnest/", or home + "/.local/share/quillnest/"
-// when xdgdatahome is empty or relative.
+// installed otherwise, writing into xdgdatahome + "/quillnest/", or home +
+// "/.local/share/quillnest/" when xdgdatahome is empty or relative.
 DataDirs decidedatadirs(const std::string& exedir, const std::string& xdgdatahome,
                         const std::string& home);
 // The same from the environment ($XDG_DATA_HOME, $HOME, else the password database's home).

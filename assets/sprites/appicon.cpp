@@ -107,8 +107,8 @@ QImage appicon(int size, bool editor) {
 
 void writeappicons(const std::string& dir) {
     for (int size : kSizes) {
-        const QString folder = QString::fromStdString(dir) +
-                               QString("/hicolor/%1x%1/apps").arg(size);
+        const QString folder =
+            QString::fromStdString(dir) + QString("/hicolor/%1x%1/apps").arg(size);
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot create " + folder.toStdString());
         for (bool editor : {false, true}) {

@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty() == icons.empty()) {
-        std::fprintf(stderr, "usage: quillnest-sprites <output folder> [--tiles <computer set folder>] "
-                             "[--sheets <folder>]\n"
-                             "       quillnest-sprites --icons <folder>\n");
+        std::fprintf(stderr,
+                     "usage: quillnest-sprites <output folder> [--tiles <computer set folder>] "
+                     "[--sheets <folder>]\n"
+                     "       quillnest-sprites --icons <folder>\n");
         return 2;
     }
     QGuiApplication app(argc, argv);

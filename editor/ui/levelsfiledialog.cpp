@@ -72,8 +72,8 @@ void LevelsFileDialog::browse() {
 }
 
 void LevelsFileDialog::ok() {
-    const LevelsFileChoice choice = checkgameslevelsfile(
-        Edit1->text().toStdString(), dirs_, QDir::currentPath().toStdString());
+    const LevelsFileChoice choice =
+        checkgameslevelsfile(Edit1->text().toStdString(), dirs_, QDir::currentPath().toStdString());
     for (const LevelsFileMessage& message : choice.messages)
         prompts_.error(this, QString::fromStdString(message.text), Prompts::Button::Ok,
                        message.helpcontext);

@@ -39,6 +39,10 @@ std::unique_ptr<QSettings> opensettings(const QString& file) {
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
+std::string helpfile(const DataDirs& dirs) {
+    return lookupdatafile(dirs, "Editor.hlp").value_or(dirs.gamedir + "Editor.hlp");
+}
+
 } // namespace
 
 MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
@@ -485,12 +489,12 @@ void MainWindow::redo() {
 }
 
 void MainWindow::helpcontents() {
-    if (!help_) help_ = new HelpWindow(qs(lookupdatafile(dirs_, "Editor.hlp").value_or(dirs_.gamedir + "Editor.hlp")), this);
+    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
     help_->showcontents();
 }
 
 void MainWindow::helptopic(int context) {
-    if (!help_) help_ = new HelpWindow(qs(lookupdatafile(dirs_, "Editor.hlp").value_or(dirs_.gamedir + "Editor.hlp")), this);
+    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
     help_->showtopic(context);
 }
 

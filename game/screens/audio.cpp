@@ -114,8 +114,7 @@ void mediapNotify(App& app, uint32_t generation) {
 bool initsounds(App& app) {
     try {
         app.dxsound1.init();
-        if (app.dxsound1.empty())
-            app.dxsound1.loadfromfile(datafile(*app.game, "sounds.dxg"));
+        if (app.dxsound1.empty()) app.dxsound1.loadfromfile(datafile(*app.game, "sounds.dxg"));
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Sounds: %s\n", e.what());

@@ -23,53 +23,95 @@ TEST_F(DataDirsTest, ChoosesTheLayoutAndSearchesTheUsersFolderFirst) {
         const char* what;
         std::vector<std::string> files; // relative to the temporary folder
         const char* exedir;
-        const char* xdg;        // $XDG_DATA_HOME, relative to the temporary folder; "" for none
-        const char* lookup;     // the name asked for
-        const char* found;      // the file found, relative; "" for none
-        const char* gamedir;    // relative, with its separator
-        const char* userdir;    // relative, with its separator
+        const char* xdg;     // $XDG_DATA_HOME, relative to the temporary folder; "" for none
+        const char* lookup;  // the name asked for
+        const char* found;   // the file found, relative; "" for none
+        const char* gamedir; // relative, with its separator
+        const char* userdir; // relative, with its separator
     };
     const Case cases[] = {
         {"portable: the marker beside the executable",
          {"out/quillnest.dxg", "out/Quillnest.cfg", "share/quillnest/Quillnest.cfg"},
-         "out", "", "quillnest.cfg", "out/Quillnest.cfg", "out/", "out/"},
+         "out",
+         "",
+         "quillnest.cfg",
+         "out/Quillnest.cfg",
+         "out/",
+         "out/"},
         {"portable also beside an installed tree",
          {"usr/bin/quillnest.dxg", "usr/bin/forest.dxg", "usr/share/quillnest/forest.dxg"},
-         "usr/bin", "xdg", "forest.dxg", "usr/bin/forest.dxg", "usr/bin/", "usr/bin/"},
+         "usr/bin",
+         "xdg",
+         "forest.dxg",
+         "usr/bin/forest.dxg",
+         "usr/bin/",
+         "usr/bin/"},
         {"installed, no user files",
          {"usr/share/quillnest/quillnest.dxg", "usr/share/quillnest/Quillnest.cfg"},
-         "usr/bin", "xdg", "Quillnest.cfg", "usr/share/quillnest/Quillnest.cfg",
-         "usr/share/quillnest/", "xdg/quillnest/"},
+         "usr/bin",
+         "xdg",
+         "Quillnest.cfg",
+         "usr/share/quillnest/Quillnest.cfg",
+         "usr/share/quillnest/",
+         "xdg/quillnest/"},
         {"installed, a file only the user has",
          {"usr/share/quillnest/quillnest.dxg", "xdg/quillnest/mine.lev"},
-         "usr/bin", "xdg", "MINE.lev", "xdg/quillnest/mine.lev", "usr/share/quillnest/",
+         "usr/bin",
+         "xdg",
+         "MINE.lev",
+         "xdg/quillnest/mine.lev",
+         "usr/share/quillnest/",
          "xdg/quillnest/"},
         {"a user file shadows the shipped one",
          {"usr/share/quillnest/quillnest.dxg", "usr/share/quillnest/forest.dxg",
           "xdg/quillnest/forest.dxg"},
-         "usr/bin", "xdg", "forest.dxg", "xdg/quillnest/forest.dxg", "usr/share/quillnest/",
+         "usr/bin",
+         "xdg",
+         "forest.dxg",
+         "xdg/quillnest/forest.dxg",
+         "usr/share/quillnest/",
          "xdg/quillnest/"},
         {"a user file in another letter case still shadows",
          {"usr/share/quillnest/quillnest.dxg", "usr/share/quillnest/Quillnest.cfg",
           "xdg/quillnest/quillnest.CFG"},
-         "usr/bin", "xdg", "QUILLNEST.cfg", "xdg/quillnest/quillnest.CFG",
-         "usr/share/quillnest/", "xdg/quillnest/"},
+         "usr/bin",
+         "xdg",
+         "QUILLNEST.cfg",
+         "xdg/quillnest/quillnest.CFG",
+         "usr/share/quillnest/",
+         "xdg/quillnest/"},
         {"no XDG_DATA_HOME: the home's .local/share",
          {"usr/share/quillnest/quillnest.dxg", "home/.local/share/quillnest/Quillnest.lev"},
-         "usr/bin", "", "quillnest.lev", "home/.local/share/quillnest/Quillnest.lev",
-         "usr/share/quillnest/", "home/.local/share/quillnest/"},
+         "usr/bin",
+         "",
+         "quillnest.lev",
+         "home/.local/share/quillnest/Quillnest.lev",
+         "usr/share/quillnest/",
+         "home/.local/share/quillnest/"},
         {"neither layout: the executable's folder, where the start-up reports what is missing",
-         {"lonely/readme.txt"}, "lonely", "xdg", "quillnest.dxg", "", "lonely/", "lonely/"},
+         {"lonely/readme.txt"},
+         "lonely",
+         "xdg",
+         "quillnest.dxg",
+         "",
+         "lonely/",
+         "lonely/"},
         {"a path is never looked up",
-         {"usr/share/quillnest/quillnest.dxg", "xdg/quillnest/x.lev"}, "usr/bin", "xdg",
-         "../quillnest/x.lev", "", "usr/share/quillnest/", "xdg/quillnest/"},
+         {"usr/share/quillnest/quillnest.dxg", "xdg/quillnest/x.lev"},
+         "usr/bin",
+         "xdg",
+         "../quillnest/x.lev",
+         "",
+         "usr/share/quillnest/",
+         "xdg/quillnest/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(temp.dir());
         std::filesystem::create_directories(temp.dir());
         std::filesystem::create_directories(temp.path(c.exedir));
-        for (const std::string& file : c.files) put(file, file);
+        for (const std::string& file : c.files)
+            put(file, file);
 
         const std::string xdg = *c.xdg ? temp.path(c.xdg) : "";
         const DataDirs dirs = decidedatadirs(dir(c.exedir), xdg, temp.path("home"));
