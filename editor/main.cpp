@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     setup.datadir = dirs.gamedir;
     setup.userdir = dirs.userdir;
     // Installed, every file the editor writes goes into the user's folder, its settings too.
-    if (dirs.installed()) setup.settingsfile = QString::fromLocal8Bit(dirs.userdir + "Editor.ini");
+    if (dirs.installed() && !dirs.userdir.empty())
+        setup.settingsfile = QString::fromLocal8Bit(dirs.userdir + "Editor.ini");
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(setup, prompts);

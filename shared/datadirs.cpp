@@ -76,10 +76,14 @@ DataDirs decidedatadirs(const std::string& exedir, const std::string& xdgdatahom
     std::error_code error;
     if (!fs::is_directory(shared, error)) return portabledirs(exe);
     // A relative $XDG_DATA_HOME is invalid and must be ignored.
-    const std::string base = !xdgdatahome.empty() && xdgdatahome.front() == '/'
-                                 ? xdgdatahome
-                                 : withseparator(home) + ".local/share";
-    return DataDirs{withseparator(shared.string()), withseparator(base) + "quillnest/"};
+    std::string base;
+    if (!xdgdatahome.empty() && xdgdatahome.front() == '/')
+        base = xdgdatahome;
+    else if (!home.empty())
+        base = withseparator(home) + ".local/share";
+    // No folder at all for the user's files: an empty userdir, which prepareuserdir refuses.
+    return DataDirs{withseparator(shared.string()),
+                    base.empty() ? std::string() : withseparator(base) + "quillnest/"};
 }
 
 DataDirs datadirsfor(const std::string& exedir) {
@@ -102,6 +106,8 @@ std::string userfilepath(const std::string& userdir, const std::string& name) {
 
 std::string prepareuserdir(const DataDirs& dirs) {
     if (!dirs.installed()) return {};
+    if (dirs.userdir.empty())
+        return "Cannot keep your files: neither XDG_DATA_HOME nor HOME names a folder for them";
     const std::string problem = "Cannot keep your files in the folder " + dirs.userdir + ": ";
     std::error_code error;
     fs::create_directories(dirs.userdir, error);

@@ -20,7 +20,7 @@ DataDirs portabledirs(std::string dir);
 // Portable when the marker sits beside the executable or when there is no
 // "<exedir>/../share/quillnest/" (the start-up then reports the missing files as it always has);
 // installed otherwise, writing into xdgdatahome + "/quillnest/", or home +
-// "/.local/share/quillnest/" when xdgdatahome is empty or relative.
+// "/.local/share/quillnest/" when xdgdatahome is empty or relative; with neither, userdir is empty.
 DataDirs decidedatadirs(const std::string& exedir, const std::string& xdgdatahome,
                         const std::string& home);
 // The same from the environment ($XDG_DATA_HOME, $HOME, else the password database's home).
@@ -40,5 +40,5 @@ std::string userfilepath(const std::string& userdir, const std::string& name);
 
 // In installed mode creates the user's folder and, when it has no configuration yet, copies the
 // shipped one into it. Empty when the folder is ready to take files; else a message naming the
-// folder and what failed. Nothing is written anywhere else.
+// folder and what failed (also for an empty userdir). Nothing is written anywhere else.
 std::string prepareuserdir(const DataDirs& dirs);

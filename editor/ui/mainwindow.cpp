@@ -58,9 +58,11 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
         throw std::runtime_error("Editor.dxg: the file is missing from " + dirs_.gamedir);
     menu_ = ImageList::load(*menupath);
     doc_.loadedgraphics.clear();
-    if (const std::string problem = prepareuserdir(dirs_); !problem.empty())
+    if (const std::string problem = prepareuserdir(dirs_); !problem.empty()) {
+        cansave_ = false;
         prompts_.error(this, qs(problem) + "\n\nThe editor works on, but it cannot keep the "
                                            "game's levels file or its own settings.");
+    }
     readconfigurationfile();
     doc_.askconfirmations = opensettings(setup.settingsfile)->value("askconfirmations", true).toBool();
     loadstartmarker();
@@ -520,7 +522,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::shutdown() {
     canvas_->stop();
-    if (configok_) {
+    if (configok_ && cansave_) { // an unusable folder was reported at start
         try {
             writeconfiguration(configpath_, config_);
         } catch (const std::exception& e) {

@@ -108,6 +108,7 @@ private:
     Configuration config_;
     std::string configpath_;
     bool configok_ = false;
+    bool cansave_ = true; // false when the user's folder cannot take files
 
     Canvas* canvas_ = nullptr;
     LevelsDialog* levelsdialog_ = nullptr;

@@ -56,7 +56,8 @@ TEST_F(InstalledWindowTest, AnUnusableUsersFolderIsNamedAndTheEditorWorksOn) {
     EXPECT_NE(prompts.messages()[0].find(user), std::string::npos) << prompts.messages()[0];
     EXPECT_TRUE(window->configurationread()); // from the shipped copy
     prompts.shown.clear();
-    window->close();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompts.messages().empty()); // said once, at start
     EXPECT_EQ(readbytes(dir.path("Quillnest.cfg")), shipped);
     EXPECT_EQ(readbytes(dir.path("data")), std::vector<uint8_t>{'x'});
 }

@@ -83,6 +83,7 @@ TEST(InstalledGame, AnUnusableUsersFolderIsNamedAndTheGamePlaysWithoutSaving) {
         // Playing goes on from the shipped configuration.
         EXPECT_EQ(h->game().shell.screen, screen::Intro);
         h->frame(50);
+        h->key(vk::F12); // a screenshot has nowhere to go either
         h->game().players.playercount = 1;
         h->game().players.playernames[1] = "Ula";
         EXPECT_FALSE(FormClose(*h->app));
@@ -90,6 +91,7 @@ TEST(InstalledGame, AnUnusableUsersFolderIsNamedAndTheGamePlaysWithoutSaving) {
     }
     EXPECT_EQ(in.shipped.snapshot(), shipped);
     EXPECT_EQ(readfile(in.home + "/data"), "a file where the folder should be");
+    EXPECT_EQ(std::distance(fs::directory_iterator(in.home), fs::directory_iterator()), 1);
 }
 
 TEST(InstalledGame, ADamagedUserConfigurationStopsNamingThatFileAndLeavesTheShippedOne) {

@@ -125,11 +125,18 @@ TEST_F(DataDirsTest, ChoosesTheLayoutAndSearchesTheUsersFolderFirst) {
     }
 }
 
-TEST_F(DataDirsTest, ARelativeXdgDataHomeIsIgnored) {
+TEST_F(DataDirsTest, ARelativeXdgDataHomeIsIgnoredAndNoHomeMeansNoUsersFolder) {
     put("usr/share/quillnest/quillnest.dxg", "x");
     std::filesystem::create_directories(temp.path("usr/bin"));
     const DataDirs dirs = decidedatadirs(dir("usr/bin"), "relative/data", temp.path("home"));
     EXPECT_EQ(dirs.userdir, temp.path("home/.local/share/quillnest/"));
+
+    // With no home either there is no folder for the user's files, and nothing is written.
+    const DataDirs homeless = decidedatadirs(dir("usr/bin"), "relative/data", "");
+    EXPECT_EQ(homeless.gamedir, dir("usr/share/quillnest"));
+    EXPECT_EQ(homeless.userdir, "");
+    EXPECT_NE(prepareuserdir(homeless), "");
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"usr"});
 }
 
 TEST_F(DataDirsTest, UserFilesAreWrittenOverTheirOwnSpelling) {
