@@ -4,6 +4,7 @@
 
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/prompts.h"
+#include "shared/datadirs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
     WidgetPrompts prompts;
     EditorSetup setup;
     setup.exedir = QDir(QApplication::applicationDirPath()).absolutePath().toLocal8Bit().toStdString() + "/";
+    const DataDirs dirs = datadirsfor(setup.exedir);
+    setup.datadir = dirs.gamedir;
+    setup.userdir = dirs.userdir;
+    // Installed, every file the editor writes goes into the user's folder, its settings too.
+    if (dirs.installed() && !dirs.userdir.empty())
+        setup.settingsfile = QString::fromLocal8Bit(dirs.userdir + "Editor.ini");
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(setup, prompts);

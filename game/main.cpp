@@ -1,5 +1,5 @@
-// The game program: reads the command line, starts the shell in the executable's directory and runs
-// its frame loop.
+// The game program: reads the command line, finds its data folders from the executable's directory
+// and runs the shell's frame loop.
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,12 +8,16 @@
 #include "game/screens/app.h"
 #include "game/screens/commandline.h"
 #include "game/screens/shell.h"
+#include "shared/datadirs.h"
 
 int main(int argc, char** argv) {
+    const DataDirs dirs = datadirsfor(executabledir());
     const StartChoice choice = readcommandline(std::vector<std::string>(argv + 1, argv + argc),
-                                               executabledir(), std::cout, std::cerr);
+                                               dirs, std::cout, std::cerr);
     if (choice.exitstatus >= 0) return choice.exitstatus;
     AppOptions options;
+    options.gamedir = dirs.gamedir;
+    options.userdir = dirs.userdir;
     options.levelsfile = choice.levelsfile;
     options.testlevel = choice.level;
     std::unique_ptr<App> app;

@@ -12,3 +12,9 @@ std::optional<std::string> finddatafile(const std::string& dir, const std::strin
     if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
     return path;
 }
+
+std::optional<std::string> finddatafile(const DataDirs& dirs, const std::string& name) {
+    if (dirs.installed())
+        if (auto path = finddatafile(dirs.userdir, name)) return path;
+    return finddatafile(dirs.gamedir, name);
+}

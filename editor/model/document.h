@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/model/history.h"
+#include "shared/datadirs.h"
 #include "shared/levelrecord.h"
 #include "shared/levelsfile.h"
 #include "shared/newlevel.h"
@@ -24,7 +25,7 @@ public:
     Tlevels levels;
 
     // Editing state.
-    std::string exedir; // with a trailing separator
+    DataDirs dirs; // where graphics sets are looked up
     int currentlevel = 0;
     int previouslevel = 0;
     std::string levelsfilename;

@@ -33,7 +33,7 @@ std::string namepart(const std::string& text) {
 
 } // namespace
 
-LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string& exedir,
+LevelsFileChoice checkgameslevelsfile(const std::string& text, const DataDirs& dirs,
                                       const std::string& currentdir) {
     LevelsFileChoice choice;
     auto refuse = [&choice](const char* message, int helpcontext) {
@@ -49,7 +49,7 @@ LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string
     const fs::path resolved = typed.is_absolute() ? typed : fs::path(currentdir) / typed;
     if (isregularfile(resolved) && !typed.parent_path().empty()) {
         const std::string name = resolved.filename().string();
-        if (!samedirectory(resolved.parent_path(), fs::path(exedir))) {
+        if (!samedirectory(resolved.parent_path(), fs::path(dirs.userdir))) {
             choice.messages.push_back({kOutsideDirectoryMessage, kLevelsFileHelpContext});
         } else if (isbarefilename(name)) { // a name the game can look up
             choice.value = name;
@@ -57,10 +57,15 @@ LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string
         }
     }
 
-    // A bare name is looked up in the program directory as the game looks it up.
-    if (const auto found = finddatafile(exedir, text)) {
+    // A bare name is looked up as the game looks it up.
+    if (const auto found = finddatafile(dirs, text)) {
         choice.value = fs::path(*found).filename().string();
         return choice;
     }
     return refuse(kMissingFileMessage, 0);
+}
+
+LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string& exedir,
+                                      const std::string& currentdir) {
+    return checkgameslevelsfile(text, portabledirs(exedir), currentdir);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/datadirs.h"
+
 constexpr const char* kOutsideDirectoryMessage =
     "The current levels file must be in the Quillnest directory!";
 constexpr const char* kMissingFileMessage = "The file you choosed dosen't exist!";
@@ -25,8 +27,12 @@ struct LevelsFileChoice {
 };
 
 // The typed text names a file as an absolute path, relative to currentdir, or as a bare name
-// looked up in exedir without regard to letter case. A path is accepted only when it is a
-// regular file whose directory is exedir, both made canonical and compared exactly; the value
-// is then its bare name. A file elsewhere gets both messages, one after the other.
+// looked up without regard to letter case as the game looks it up (the user's folder, then the
+// shipped one). A path is accepted only when it is a regular file whose directory is the user's
+// folder (the program directory in portable mode), both made canonical and compared exactly; the
+// value is then its bare name. A file elsewhere gets both messages, one after the other.
+LevelsFileChoice checkgameslevelsfile(const std::string& text, const DataDirs& dirs,
+                                      const std::string& currentdir);
+// The same for a portable program directory.
 LevelsFileChoice checkgameslevelsfile(const std::string& text, const std::string& exedir,
                                       const std::string& currentdir);

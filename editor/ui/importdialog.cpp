@@ -15,8 +15,8 @@
 #include "editor/ui/prompts.h"
 #include "shared/supaplexlevels.h"
 
-ImportDialog::ImportDialog(Prompts& prompts, std::string exedir, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), exedir_(std::move(exedir)) {
+ImportDialog::ImportDialog(Prompts& prompts, DataDirs dirs, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), dirs_(std::move(dirs)) {
     setWindowTitle("Import level from supaplex levels file");
     list_ = new QListWidget;
     list_->setMinimumSize(260, 300);
@@ -74,7 +74,7 @@ void ImportDialog::setfields(const QString& name, const QString& graphics) {
 }
 
 void ImportDialog::importclick() {
-    if (!finddatafile(exedir_, graphicsfile().toLatin1().toStdString())) {
+    if (!finddatafile(dirs_, graphicsfile().toLatin1().toStdString())) {
         prompts_.error(this, "The dxg graphics file you choosed dose'nt exist!",
                        Prompts::Button::Cancel);
         return;

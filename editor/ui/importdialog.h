@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "shared/datadirs.h"
+
 struct SupaplexLevels;
 class Prompts;
 class QComboBox;
@@ -14,7 +16,7 @@ class QListWidget;
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(Prompts& prompts, std::string exedir, QWidget* parent = nullptr);
+    ImportDialog(Prompts& prompts, DataDirs dirs, QWidget* parent = nullptr);
 
     // What showing the dialog does: one line "N TITLE" per level, the first one selected.
     void prepare(const SupaplexLevels& file);
@@ -29,7 +31,7 @@ public slots:
 
 private:
     Prompts& prompts_;
-    std::string exedir_;
+    DataDirs dirs_;
     int importlevel_ = 0;
     QListWidget* list_;
     QLineEdit* Edit1;

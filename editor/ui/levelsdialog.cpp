@@ -190,7 +190,7 @@ void LevelsDialog::graphicsmissing() {
 }
 
 void LevelsDialog::graphicsleft() {
-    if (!finddatafile(doc_.exedir, ss(dxgl_->currentText()))) graphicsmissing();
+    if (!finddatafile(doc_.dirs, ss(dxgl_->currentText()))) graphicsmissing();
 }
 
 bool LevelsDialog::checkfields() {
@@ -203,7 +203,7 @@ bool LevelsDialog::checkfields() {
     setfields(f);
     for (const std::string& message : messages) prompts_.information(this, qs(message));
     if (!messages.empty()) return false;
-    if (!finddatafile(doc_.exedir, f.graphics)) {
+    if (!finddatafile(doc_.dirs, f.graphics)) {
         graphicsmissing();
         return false;
     }

@@ -14,7 +14,8 @@
 #include "editor/ui/prompts.h"
 
 LevelsFileDialog::LevelsFileDialog(Prompts& prompts, QString exedir, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), exedir_(std::move(exedir)) {
+    : QDialog(parent), prompts_(prompts), exedir_(std::move(exedir)),
+      dirs_(portabledirs(exedir_.toStdString())) {
     setWindowTitle(QStringLiteral("levelsfile"));
 
     auto* label = new QLabel(QStringLiteral("Name"), this);
@@ -49,6 +50,11 @@ LevelsFileDialog::LevelsFileDialog(Prompts& prompts, QString exedir, QWidget* pa
     connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+LevelsFileDialog::LevelsFileDialog(Prompts& prompts, const DataDirs& dirs, QWidget* parent)
+    : LevelsFileDialog(prompts, QString::fromStdString(dirs.userdir), parent) {
+    dirs_ = dirs;
+}
+
 void LevelsFileDialog::setvalue(const QString& value) {
     value_ = value;
     Edit1->setText(value);
@@ -66,8 +72,8 @@ void LevelsFileDialog::browse() {
 }
 
 void LevelsFileDialog::ok() {
-    const LevelsFileChoice choice = checkgameslevelsfile(
-        Edit1->text().toStdString(), exedir_.toStdString(), QDir::currentPath().toStdString());
+    const LevelsFileChoice choice =
+        checkgameslevelsfile(Edit1->text().toStdString(), dirs_, QDir::currentPath().toStdString());
     for (const LevelsFileMessage& message : choice.messages)
         prompts_.error(this, QString::fromStdString(message.text), Prompts::Button::Ok,
                        message.helpcontext);

@@ -4,13 +4,18 @@
 #include <QDialog>
 #include <QString>
 
+#include "shared/datadirs.h"
+
 class Prompts;
 class QLineEdit;
 
 class LevelsFileDialog : public QDialog {
     Q_OBJECT
   public:
+    // exedir: a portable program directory.
     LevelsFileDialog(Prompts& prompts, QString exedir, QWidget* parent = nullptr);
+    // Installed, the user's folder stands for the program directory.
+    LevelsFileDialog(Prompts& prompts, const DataDirs& dirs, QWidget* parent = nullptr);
 
     // Fills the field with the current "Levels File" value; call before running the dialog.
     void setvalue(const QString& value);
@@ -26,7 +31,8 @@ class LevelsFileDialog : public QDialog {
 
   private:
     Prompts& prompts_;
-    QString exedir_;
+    QString exedir_; // the folder the game's levels file must be in
+    DataDirs dirs_;
     QString value_;
     QLineEdit* Edit1;
 };

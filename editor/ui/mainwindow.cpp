@@ -23,6 +23,7 @@
 #include "editor/ui/playlevel.h"
 #include "editor/ui/prompts.h"
 #include "shared/config.h"
+#include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/supaplexlevels.h"
 
@@ -38,18 +39,30 @@ std::unique_ptr<QSettings> opensettings(const QString& file) {
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
+std::string helpfile(const DataDirs& dirs) {
+    return lookupdatafile(dirs, "Editor.hlp").value_or(dirs.gamedir + "Editor.hlp");
+}
+
 } // namespace
 
 MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     : setup_(setup), prompts_(prompts) {
-    doc_.exedir = setup.exedir;
+    dirs_.gamedir = setup.datadir.empty() ? setup.exedir : setup.datadir;
+    dirs_.userdir = setup.userdir.empty() ? dirs_.gamedir : setup.userdir;
+    doc_.dirs = dirs_;
     doc_.levels = Tlevels{};
     doc_.editing = false;
 
-    const std::optional<std::string> menupath = findfilenocase(setup.exedir, "Editor.dxg");
-    if (!menupath) throw std::runtime_error("Editor.dxg: the file is missing from " + setup.exedir);
+    const std::optional<std::string> menupath = lookupdatafile(dirs_, "Editor.dxg");
+    if (!menupath)
+        throw std::runtime_error("Editor.dxg: the file is missing from " + dirs_.gamedir);
     menu_ = ImageList::load(*menupath);
     doc_.loadedgraphics.clear();
+    if (const std::string problem = prepareuserdir(dirs_); !problem.empty()) {
+        cansave_ = false;
+        prompts_.error(this, qs(problem) + "\n\nThe editor works on, but it cannot keep the "
+                                           "game's levels file or its own settings.");
+    }
     readconfigurationfile();
     doc_.askconfirmations = opensettings(setup.settingsfile)->value("askconfirmations", true).toBool();
     loadstartmarker();
@@ -64,7 +77,8 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     levelsdialog_ = new LevelsDialog(doc_, prompts_, this);
     levelsdialog_->loadgraphics = [this](const std::string& name) { loadgraphics(name); };
     newdialog_ = new NewLevelsDialog(this);
-    levelsfiledialog_ = new LevelsFileDialog(prompts_, qs(setup.exedir), this);
+    levelsfiledialog_ = dirs_.installed() ? new LevelsFileDialog(prompts_, dirs_, this)
+                                          : new LevelsFileDialog(prompts_, qs(setup.exedir), this);
     buildmenu();
     statusBar()->setSizeGripEnabled(false);
     showstartposition(showstart_->isChecked());
@@ -80,8 +94,9 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::readconfigurationfile() {
-    const std::optional<std::string> path = findfilenocase(setup_.exedir, kConfigurationFile);
-    configpath_ = path.value_or(setup_.exedir + kConfigurationFile);
+    const std::optional<std::string> path = lookupdatafile(dirs_, kConfigurationFile);
+    // Written back only into the user's folder: an installed shipped copy stays as it is.
+    configpath_ = userfilepath(dirs_.userdir, kConfigurationFile);
     try {
         if (!path) throw FileError(std::string(kConfigurationFile) + ": the file is missing");
         readconfiguration(*path, config_);
@@ -95,7 +110,7 @@ void MainWindow::readconfigurationfile() {
 }
 
 void MainWindow::loadstartmarker() {
-    const std::optional<std::string> path = findfilenocase(setup_.exedir, "quillnest.dxg");
+    const std::optional<std::string> path = lookupdatafile(dirs_, "quillnest.dxg");
     if (!path) return;
     try {
         const ImageList characters = ImageList::load(*path);
@@ -258,9 +273,9 @@ int MainWindow::runlevelsdialog() {
 }
 
 void MainWindow::loadgraphics(const std::string& name) {
-    const std::optional<std::string> path = finddatafile(setup_.exedir, name);
+    const std::optional<std::string> path = finddatafile(dirs_, name);
     try {
-        if (!path) throw FileError(name + ": no such graphics file in " + setup_.exedir);
+        if (!path) throw FileError(name + ": no such graphics file in " + dirs_.gamedir);
         tiles_ = ImageList::load(*path);
         doc_.loadedgraphics = name;
     } catch (const std::exception& e) {
@@ -304,7 +319,7 @@ void MainWindow::openfile() {
     if (!asktosave()) return;
     FileDialogRequest request;
     request.title = "Open levels file";
-    request.directory = qs(setup_.exedir);
+    request.directory = qs(dirs_.userdir);
     request.defaultsuffix = "lev";
     request.filters = {"Levels data file (*.lev)", "All files (*)"};
     request.mustexist = true;
@@ -476,12 +491,12 @@ void MainWindow::redo() {
 }
 
 void MainWindow::helpcontents() {
-    if (!help_) help_ = new HelpWindow(qs(setup_.exedir + "Editor.hlp"), this);
+    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
     help_->showcontents();
 }
 
 void MainWindow::helptopic(int context) {
-    if (!help_) help_ = new HelpWindow(qs(setup_.exedir + "Editor.hlp"), this);
+    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
     help_->showtopic(context);
 }
 
@@ -507,7 +522,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::shutdown() {
     canvas_->stop();
-    if (configok_) {
+    if (configok_ && cansave_) { // an unusable folder was reported at start
         try {
             writeconfiguration(configpath_, config_);
         } catch (const std::exception& e) {
@@ -547,7 +562,7 @@ void MainWindow::importlevel() {
     const std::optional<SupaplexLevels> source = readsupaplexfile();
     if (!source) return;
     canvas_->endpainting();
-    if (!importdialog_) importdialog_ = new ImportDialog(prompts_, setup_.exedir, this);
+    if (!importdialog_) importdialog_ = new ImportDialog(prompts_, dirs_, this);
     doc_.begin(); // the import is one step; a cancelled one leaves no trace
     addlevelrecord(doc_);
     doc_.dialogok = false;

@@ -25,15 +25,18 @@ class QAction;
 class QMenu;
 
 struct EditorSetup {
-    std::string exedir;       // with a trailing separator
+    std::string exedir;       // the program's folder, with a trailing separator
+    std::string datadir;      // the shipped data files, with a trailing separator; empty: exedir
+    std::string userdir;      // where the configuration is written, looked in first; empty: datadir
     QString settingsfile;     // where Ask Confirmations is kept; empty: the user's settings
 };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Loads "Editor.dxg" and reads the configuration; throws std::runtime_error with the
-    // message to show when the editor cannot run (its pictures are missing or damaged).
+    // Makes the user's folder when installed, loads "Editor.dxg" and reads the configuration;
+    // throws std::runtime_error with the message to show when the editor cannot run (its
+    // pictures are missing or damaged).
     MainWindow(const EditorSetup& setup, Prompts& prompts);
     ~MainWindow() override;
 
@@ -97,6 +100,7 @@ private:
     std::optional<SupaplexLevels> readsupaplexfile();
 
     EditorSetup setup_;
+    DataDirs dirs_;
     Prompts& prompts_;
     LevelsDocument doc_;
     ImageList menu_;
@@ -104,6 +108,7 @@ private:
     Configuration config_;
     std::string configpath_;
     bool configok_ = false;
+    bool cansave_ = true; // false when the user's folder cannot take files
 
     Canvas* canvas_ = nullptr;
     LevelsDialog* levelsdialog_ = nullptr;

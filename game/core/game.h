@@ -25,6 +25,11 @@ struct Game {
     uint64_t fixedseed = 0; // non-zero: each level load seeds rng with it rather than the clock
     Effects* effects = nullptr; // never null while the game runs
     TileSet* tiles = nullptr;   // the current graphics set ("patratele")
-    std::string gamedir;        // with its trailing separator
+    std::string gamedir;        // the shipped data files, with its trailing separator
+    // The one folder the game writes to (configuration, player names, screenshots), with its
+    // trailing separator: gamedir in portable mode, the user's data folder when installed. Data
+    // files are looked up here first; empty: only gamedir is searched.
+    std::string userdir;
+    bool cansave = true; // false when the user's folder cannot take files: nothing is written
     std::string levelsfilepath; // a levels file for this run only; empty: the configured one
 };

@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/core/sim.h"
 #include "shared/config.h"
+#include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/printable.h"
@@ -105,7 +106,7 @@ void loadgraphics(Game& g) {
     if (!isbarefilename(name))
         throw std::runtime_error("the graphics set \"" + name + "\" is not a plain file name");
     if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
-    const auto path = findfilenocase(g.gamedir, name);
+    const auto path = lookupdatafile(g.userdir, g.gamedir, name);
     if (!path) throw std::runtime_error("the graphics set \"" + name + "\" is missing");
     g.tiles->loadfromfile(*path);
     p.lastgraphicsfile = name;
@@ -193,12 +194,12 @@ bool startcell(const LevelRecord& record, int32_t& column, int32_t& row) {
 
 std::string levelspath(const Game& g) {
     if (!g.levelsfilepath.empty()) return g.levelsfilepath;
-    // The configuration names a file of the game's folder, never one elsewhere.
+    // The configuration names a file of the game's folders, never one elsewhere.
     if (!isbarefilename(g.config.levelsfile))
         throw std::runtime_error(printable("the \"Levels File\" value \"" + g.config.levelsfile +
                                            "\" of " + kConfigurationFile +
                                            " is not a plain file name"));
-    if (auto found = findfilenocase(g.gamedir, g.config.levelsfile)) return *found;
+    if (auto found = lookupdatafile(g.userdir, g.gamedir, g.config.levelsfile)) return *found;
     return g.gamedir + g.config.levelsfile;
 }
 

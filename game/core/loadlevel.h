@@ -24,6 +24,6 @@ void startlevel(Game& g);
 // not the centre of a cell of the level proper (or the size is outside 1..99).
 bool startcell(const LevelRecord& record, int32_t& column, int32_t& row);
 
-// The path of the configured levels file in the game directory, found in any letter case; throws
-// std::runtime_error when the configured name is not a bare file name.
+// The path of the configured levels file, found in any letter case in the user's folder, then the
+// shipped one; throws std::runtime_error when the configured name is not a bare file name.
 std::string levelspath(const Game& g);

@@ -24,6 +24,7 @@ struct AppOptions {
     uint64_t seed = 0;     // random seed; 0 seeds from the clock
     std::string levelsfile; // a levels file for this run only; empty: the configured one
     int32_t testlevel = 0;  // > 0: play this level at once, save nothing, end with the level
+    std::string userdir;    // the folder written to, with its trailing separator; empty: gamedir
 };
 
 struct App {

@@ -13,12 +13,12 @@
 namespace {
 constexpr int32_t kMsgMusicDisabled = 13, kMsgMusicDevice = 35, kMsgMusicFile = 36;
 
-// The song's file in the game directory, each part of its path found in any letter case ("\\" is
-// read as "/"); empty when there is no readable file.
-std::string songpath(const std::string& gamedir, std::string name) {
+// The song's file under root, each part of its path found in any letter case ("\\" is read as
+// "/"); empty when there is no readable file.
+std::string songpathin(const std::string& root, std::string name) {
     for (char& c : name)
         if (c == '\\') c = '/';
-    std::string path = gamedir;
+    std::string path = root;
     size_t start = 0;
     while (start <= name.size()) {
         size_t slash = name.find('/', start);
@@ -31,9 +31,16 @@ std::string songpath(const std::string& gamedir, std::string name) {
         }
         start = slash + 1;
     }
-    if (path.size() <= gamedir.size()) return {};
+    if (path.size() <= root.size()) return {};
     path.pop_back();
     return readablefile(path) ? path : std::string();
+}
+
+// The user's folder first, as for every data file.
+std::string songpath(const Game& g, const std::string& name) {
+    if (!g.userdir.empty() && g.userdir != g.gamedir)
+        if (std::string path = songpathin(g.userdir, name); !path.empty()) return path;
+    return songpathin(g.gamedir, name);
 }
 } // namespace
 
@@ -61,7 +68,7 @@ bool playsong(App& app, int32_t n) {
         const int32_t s = g.shell.currentsong;
         const bool known = s >= 1 && s <= g.config.songcount && s <= kMaxSongs;
         const std::string path =
-            known ? songpath(g.gamedir, g.config.songs[static_cast<size_t>(s)]) : std::string();
+            known ? songpath(g, g.config.songs[static_cast<size_t>(s)]) : std::string();
         if (path.empty()) {
             showmessage(app, kMsgMusicFile);
             app.shell.musicopen = false;
@@ -107,8 +114,7 @@ void mediapNotify(App& app, uint32_t generation) {
 bool initsounds(App& app) {
     try {
         app.dxsound1.init();
-        if (app.dxsound1.empty())
-            app.dxsound1.loadfromfile(datafile(app.game->gamedir, "sounds.dxg"));
+        if (app.dxsound1.empty()) app.dxsound1.loadfromfile(datafile(*app.game, "sounds.dxg"));
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Sounds: %s\n", e.what());

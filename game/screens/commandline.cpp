@@ -18,7 +18,9 @@ constexpr const char* kVersion = "Quillnest 1.0";
 
 constexpr const char* kHelp =
     "Usage: quillnest [OPTION]...\n"
-    "Plays Quillnest. Its data files are read from the program's directory.\n"
+    "Plays Quillnest. Its data files are read from the program's directory, or when installed\n"
+    "from ../share/quillnest beside it and from $XDG_DATA_HOME/quillnest, where the player's\n"
+    "files are kept.\n"
     "\n"
     "  --window        start in the 640 x 480 window rather than full screen\n"
     "  --levels FILE   play the levels of FILE for this run; the configuration is not changed\n"
@@ -41,24 +43,24 @@ bool readnumber(const std::string& text, int32_t& value) {
     return ec == std::errc() && p == end && !text.empty();
 }
 
-// The levels file a run would play: the one given, else the configured one in gamedir.
-std::string runlevelspath(const StartChoice& c, const std::string& gamedir) {
+// The levels file a run would play: the one given, else the configured one of the data folders.
+std::string runlevelspath(const StartChoice& c, const DataDirs& dirs) {
     if (!c.levelsfile.empty()) return c.levelsfile;
     Configuration config;
-    readconfiguration(datafile(gamedir, kConfigurationFile), config);
-    return datafile(gamedir, config.levelsfile);
+    readconfiguration(datafile(dirs, kConfigurationFile), config);
+    return datafile(dirs, config.levelsfile);
 }
 
 // Empty when the levels file reads and holds the level; else what is wrong.
-std::string checklevels(const StartChoice& c, const std::string& gamedir) {
+std::string checklevels(const StartChoice& c, const DataDirs& dirs) {
     if (!c.levelsfile.empty() && !readablefile(c.levelsfile))
         return "cannot read the levels file " + c.levelsfile;
     // Without a configuration the start-up itself reports the missing file.
-    if (c.levelsfile.empty() && !fileexists(gamedir, kConfigurationFile)) return {};
+    if (c.levelsfile.empty() && !fileexists(dirs, kConfigurationFile)) return {};
     Tlevels levels;
     std::string names[kMaxLevels + 1];
     try {
-        const std::string path = runlevelspath(c, gamedir);
+        const std::string path = runlevelspath(c, dirs);
         if (c.levelsfile.empty() && !readablefile(path))
             return "cannot read the levels file " + path;
         readlevelsdirectory(path, levels, names);
@@ -72,18 +74,19 @@ std::string checklevels(const StartChoice& c, const std::string& gamedir) {
     // The level's graphics set too: a test run has no menus to fall back on.
     auto level = std::make_unique<LevelRecord>();
     try {
-        readlevel(runlevelspath(c, gamedir), levels, c.level, *level);
+        readlevel(runlevelspath(c, dirs), levels, c.level, *level);
     } catch (const std::exception& e) {
         return e.what();
     }
-    if (!isbarefilename(level->graphicsfile) || !fileexists(gamedir, level->graphicsfile))
+    if (!isbarefilename(level->graphicsfile) || !fileexists(dirs, level->graphicsfile))
         return "level " + std::to_string(c.level) + " needs the graphics set \"" +
-               level->graphicsfile + "\", which is not in " + gamedir;
+               level->graphicsfile + "\", which is not in " + dirs.gamedir +
+               (dirs.installed() ? " nor in " + dirs.userdir : std::string());
     return {};
 }
 } // namespace
 
-StartChoice readcommandline(const std::vector<std::string>& args, const std::string& gamedir,
+StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs& dirs,
                             std::ostream& out, std::ostream& err) {
     StartChoice c;
     for (size_t k = 0; k < args.size(); ++k) {
@@ -114,10 +117,15 @@ StartChoice readcommandline(const std::vector<std::string>& args, const std::str
         }
     }
     if (!c.levelsfile.empty() || c.level > 0) {
-        const std::string problem = checklevels(c, gamedir);
+        const std::string problem = checklevels(c, dirs);
         if (!problem.empty()) return refuse(err, problem);
     }
     return c;
+}
+
+StartChoice readcommandline(const std::vector<std::string>& args, const std::string& gamedir,
+                            std::ostream& out, std::ostream& err) {
+    return readcommandline(args, portabledirs(gamedir), out, err);
 }
 
 const char* testrunoutcome(int32_t levelresult) {

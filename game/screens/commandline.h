@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/datadirs.h"
+
 struct StartChoice {
     int exitstatus = -1;    // >= 0: end at once with this status; -1: start the game
     bool window = false;    // start in the 640 x 480 window
@@ -15,8 +17,11 @@ struct StartChoice {
 };
 
 // Reads the arguments after the program name. --help and --version print to out; a bad option or
-// value prints to err. A test run's levels file and level are checked against gamedir's
+// value prints to err. A test run's levels file and level are checked against the data folders'
 // configuration before any window opens.
+StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs& dirs,
+                            std::ostream& out, std::ostream& err);
+// The same for a portable folder.
 StartChoice readcommandline(const std::vector<std::string>& args, const std::string& gamedir,
                             std::ostream& out, std::ostream& err);
 

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/datadirs.h"
+
 struct App;
+struct Game;
 
 // Screen numbers.
 namespace screen {
@@ -24,8 +27,8 @@ constexpr int32_t End = 12;
 // Start-up. False when it stopped at a failure (already reported): the program then ends
 // without writing any file.
 bool FormCreate(App& app);
-// Stops the music, writes the player names file and the configuration. False when a file could
-// not be written (reported).
+// Stops the music, writes the player names file and the configuration into the user's folder.
+// False when a file could not be written (reported), or when that folder could not take files.
 bool FormClose(App& app);
 
 // The only way to change screens: installs screen n's handler and does its entry action.
@@ -53,7 +56,12 @@ void installscreens(App& app);
 
 // True when the path names a regular file that can be opened for reading.
 bool readablefile(const std::string& path);
-// True when gamedir holds a readable file of that name in any letter case.
-bool fileexists(const std::string& gamedir, const std::string& name);
-// Full path of a data file: the existing file in any letter case, else gamedir + name.
-std::string datafile(const std::string& gamedir, const std::string& name);
+// True when the user's folder or the shipped one holds a readable file of that name in any letter
+// case.
+bool fileexists(const DataDirs& dirs, const std::string& name);
+// Full path of a data file: the existing file in any letter case, the user's first; else
+// gamedir + name.
+std::string datafile(const DataDirs& dirs, const std::string& name);
+// The same in the game's folders.
+bool fileexists(const Game& g, const std::string& name);
+std::string datafile(const Game& g, const std::string& name);

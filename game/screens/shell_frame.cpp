@@ -37,10 +37,12 @@ void dispatch(App& app, const InputEvent& e) {
         // A held key went down once: a screen that took its state or request must not get it
         // back. Typed characters repeat through their own events.
         if (e.repeat) break;
-        if (e.key == vk::F12) {
+        if (e.key == vk::F12 && !app.game->cansave) {
+            std::fprintf(stderr, "Screenshot: %s cannot take files\n", app.game->userdir.c_str());
+        } else if (e.key == vk::F12) {
             try {
                 std::printf("Screenshot saved: %s\n",
-                            savescreenshot(app.dxdraw, app.game->gamedir).c_str());
+                            savescreenshot(app.dxdraw, app.game->userdir).c_str());
                 std::fflush(stdout);
             } catch (const std::exception& ex) {
                 std::fprintf(stderr, "Screenshot: %s\n", ex.what());

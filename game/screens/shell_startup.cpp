@@ -12,6 +12,7 @@
 #include "game/screens/messages.h"
 #include "game/screens/shell.h"
 #include "shared/config.h"
+#include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/playernames.h"
@@ -35,12 +36,12 @@ void readstartfiles(App& app) {
     Game& g = *app.game;
     g.players.setdefaults();
     g.config.speed = 300;
-    if (auto speed = readplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players))
+    if (auto speed = readplayernames(datafile(g, kPlayerNamesFile), g.players))
         g.config.speed = *speed;
 
     g.config.ballcharacter = true;
     g.config.showtips = true;
-    readconfiguration(datafile(g.gamedir, kConfigurationFile), g.config);
+    readconfiguration(datafile(g, kConfigurationFile), g.config);
     // Below 200 the left push would stand still or run backwards; above 400 is not offered.
     g.config.speed = std::clamp(g.config.speed, 200, 400);
 
@@ -48,8 +49,8 @@ void readstartfiles(App& app) {
     initanimationtables(g.tables, g.config.speed);
     clearmessages(app.shell.messages);
 
-    app.meniulist.loadfromfile(datafile(g.gamedir, "meniu.dxg"));
-    app.perslist.loadfromfile(datafile(g.gamedir, "quillnest.dxg"));
+    app.meniulist.loadfromfile(datafile(g, "meniu.dxg"));
+    app.perslist.loadfromfile(datafile(g, "quillnest.dxg"));
     app.dxdraw.textwidth("Quillnest", TextStyle{}); // the font, so a missing one stops here
 
     g.play.sprite.x = 180;
@@ -67,14 +68,33 @@ bool readablefile(const std::string& path) {
     return f.is_open();
 }
 
-bool fileexists(const std::string& gamedir, const std::string& name) {
-    auto path = findfilenocase(gamedir, name);
+namespace {
+bool existsin(const std::string& userdir, const std::string& gamedir, const std::string& name) {
+    auto path = lookupdatafile(userdir, gamedir, name);
     return path && readablefile(*path);
 }
 
-std::string datafile(const std::string& gamedir, const std::string& name) {
-    auto path = findfilenocase(gamedir, name);
+std::string pathin(const std::string& userdir, const std::string& gamedir,
+                   const std::string& name) {
+    auto path = lookupdatafile(userdir, gamedir, name);
     return path ? *path : gamedir + name;
+}
+} // namespace
+
+bool fileexists(const DataDirs& dirs, const std::string& name) {
+    return existsin(dirs.userdir, dirs.gamedir, name);
+}
+
+std::string datafile(const DataDirs& dirs, const std::string& name) {
+    return pathin(dirs.userdir, dirs.gamedir, name);
+}
+
+bool fileexists(const Game& g, const std::string& name) {
+    return existsin(g.userdir, g.gamedir, name);
+}
+
+std::string datafile(const Game& g, const std::string& name) {
+    return pathin(g.userdir, g.gamedir, name);
 }
 
 bool FormCreate(App& app) {
@@ -86,11 +106,18 @@ bool FormCreate(App& app) {
     g.rng.reseed(seed);
 
     for (const char* name : kDataFiles)
-        if (!fileexists(g.gamedir, name)) {
+        if (!fileexists(g, name)) {
             app.errorbox(missingtext(name));
             return false;
         }
-    if (!fileexists(g.gamedir, kConfigurationFile)) {
+    // Installed, the player's files live in a folder of their own, made on the first run.
+    if (const std::string problem = prepareuserdir(DataDirs{g.gamedir, g.userdir});
+        !problem.empty()) {
+        g.cansave = false;
+        if (app.options.testlevel == 0) // a test run saves nothing anyway
+            app.errorbox(problem + "\nThe game will play, but it cannot save your progress.");
+    }
+    if (!fileexists(g, kConfigurationFile)) {
         app.errorbox(missingtext(kConfigurationFile));
         return false;
     }
@@ -98,7 +125,11 @@ bool FormCreate(App& app) {
     try {
         readstartfiles(app);
     } catch (const std::exception& e) {
-        app.errorbox(e.what());
+        // Messages name a file alone; installed, it may be the player's copy or the shipped one.
+        const bool installed = g.userdir != g.gamedir;
+        app.errorbox(e.what() + (installed ? "\nYour own files are in " + g.userdir +
+                                                 ", the shipped ones in " + g.gamedir + "."
+                                           : std::string()));
         return false;
     }
 
@@ -142,15 +173,17 @@ bool FormClose(App& app) {
         app.shell.musicopen = false;
     }
     if (app.options.testlevel > 0) return true; // a test run leaves the player's files alone
+    // Said at start-up; the files are never written anywhere else instead.
+    if (!g.cansave) return false;
     bool ok = true;
     try {
-        writeplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players, g.config.speed);
+        writeplayernames(userfilepath(g.userdir, kPlayerNamesFile), g.players, g.config.speed);
     } catch (const std::exception& e) {
         app.errorbox(e.what());
         ok = false;
     }
     try {
-        writeconfiguration(datafile(g.gamedir, kConfigurationFile), g.config);
+        writeconfiguration(userfilepath(g.userdir, kConfigurationFile), g.config);
     } catch (const std::exception& e) {
         app.errorbox(e.what());
         ok = false;

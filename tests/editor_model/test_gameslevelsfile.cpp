@@ -97,4 +97,27 @@ TEST_F(GamesLevelsFile, StoresOnlyTheBareNameOfARegularFileInTheProgramDirectory
     }
 }
 
+// Installed, root/game holds the shipped files and root/elsewhere is the user's folder: a path
+// must lead into the user's folder, a bare name is found in either, the user's first.
+TEST_F(GamesLevelsFile, InstalledTheUsersFolderStandsForTheProgramDirectory) {
+    writebytes(root.path("game/Shipped.lev"), {1});
+    const Case cases[] = {
+        {"a file of the user's folder", "@/elsewhere/other.lev", "", "other.lev", {}},
+        {"a shipped file by path", "@/game/Shipped.lev", "", std::nullopt, {kOutside, kMissing}},
+        {"a shipped file by its bare name", "shipped.lev", "", "Shipped.lev", {}},
+        {"relative into the user's folder", "other.lev", "elsewhere", "other.lev", {}},
+    };
+    const DataDirs dirs{root.path("game") + "/", root.path("elsewhere") + "/"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelsFileChoice got =
+            checkgameslevelsfile(expand(c.text), dirs, root.path(c.currentdir));
+        EXPECT_EQ(got.value, c.stored);
+        Messages shown;
+        for (const LevelsFileMessage& m : got.messages)
+            shown.emplace_back(m.text, m.helpcontext);
+        EXPECT_EQ(shown, c.messages);
+    }
+}
+
 } // namespace

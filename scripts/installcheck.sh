@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Checks an install of the built tree: cmake --install into a temporary DESTDIR, the menu entries
+# and metainfo validated, the installed game run headless with a temporary home (its files must
+# land in the user's folder and nothing in the installed tree may change), then the Debian package
+# built and its contents listed. Needs a finished build (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$(cd "${QUILLNEST_BUILD_DIR:-build}" && pwd)
+work=$(mktemp -d /tmp/quillnest-installcheck-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "installcheck: $*" >&2
+  exit 1
+}
+
+installed=(
+  bin/quillnest bin/quillnest-editor bin/quillnest-levels bin/quillnest-pack
+  share/quillnest/quillnest.dxg share/quillnest/meniu.dxg share/quillnest/Editor.dxg
+  share/quillnest/computer.dxg share/quillnest/forest.dxg share/quillnest/underground.dxg
+  share/quillnest/kitchen.dxg share/quillnest/sounds.dxg share/quillnest/menu.ogg
+  share/quillnest/Quillnest.cfg share/quillnest/Quillnest.lev share/quillnest/Editor.hlp
+  share/applications/org.quillnest.Quillnest.desktop
+  share/applications/org.quillnest.Quillnest.Editor.desktop
+  share/metainfo/org.quillnest.Quillnest.metainfo.xml
+  share/metainfo/org.quillnest.Quillnest.Editor.metainfo.xml
+  share/icons/hicolor/16x16/apps/quillnest.png share/icons/hicolor/256x256/apps/quillnest-editor.png
+  share/man/man6/quillnest.6 share/man/man6/quillnest-editor.6
+  share/man/man1/quillnest-levels.1 share/man/man1/quillnest-pack.1
+)
+
+echo "== cmake --install into a temporary DESTDIR"
+DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >"$work/install.log"
+root="$work/root/usr"
+for path in "${installed[@]}"; do
+  [ -f "$root/$path" ] || fail "not installed: $path"
+done
+
+echo "== menu entries and metainfo"
+desktop-file-validate "$root"/share/applications/*.desktop
+appstreamcli validate --no-net "$root"/share/metainfo/*.xml
+
+echo "== the installed game, headless, with a temporary home"
+snapshot() { (cd "$work/root" && find . -printf '%p %s %T@ %m\n' | sort); }
+snapshot >"$work/before"
+home="$work/home"
+data="$home/data"
+mkdir -p "$home"
+# The game ends its frame loop on the terminate signal and closes as on the window's close button.
+status=0
+env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$data" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout --preserve-status 4 "$root/bin/quillnest" --window >"$work/game.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "the installed game ended with status $status"; }
+[ -f "$data/quillnest/Quillnest.cfg" ] || fail "no configuration in the user's folder $data/quillnest"
+[ -f "$data/quillnest/playersnames.grf" ] || fail "no player names in the user's folder $data/quillnest"
+snapshot >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the game changed the installed tree"
+
+# The editor must come up (and stay up) from the installed tree too.
+status=0
+env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$root/bin/quillnest-editor" >"$work/editor.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$work/editor.log" >&2; fail "the installed editor ended with status $status"; }
+snapshot >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the editor changed the installed tree"
+
+echo "== the Debian package"
+rm -f "$build_dir"/quillnest_*.deb
+(cd "$build_dir" && cpack -G DEB >"$work/cpack.log") || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$build_dir"/quillnest_*.deb)
+dpkg-deb -c "$deb" >"$work/contents"
+for path in "${installed[@]}"; do
+  grep -q " \./usr/$path\$" "$work/contents" || fail "$(basename "$deb") lacks /usr/$path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libsdl2 libqt6widgets fonts-liberation; do
+  [[ "$depends" == *"$needed"* ]] || fail "$(basename "$deb") does not depend on $needed: $depends"
+done
+echo "installcheck: $(basename "$deb") and the install are good"
