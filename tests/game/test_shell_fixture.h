@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,9 +109,17 @@ inline dxg::Item imageitem(const std::string& name, int w, int h, uint32_t argb)
 
 // A picture that draws nothing: `patterns` fully transparent 1 x 1 patterns side by side.
 inline dxg::Item blankitem(const std::string& name, int patterns = 1) {
-    dxg::Item it = imageitem(name, patterns, 1, 0x00000000u);
-    it.patternwidth = 1;
+    // Encoded once for each width: every test directory holds some seventy of them.
+    static std::map<int, std::vector<uint8_t>> encoded;
+    auto [png, fresh] = encoded.try_emplace(patterns);
+    if (fresh) png->second = flatpng(patterns, 1, 0x00000000u);
+    dxg::Item it;
+    it.name = name;
+    it.kind = dxg::ItemKind::Image;
     it.transparency = dxg::Transparency::Key;
+    it.width = patterns;
+    it.height = it.patternwidth = it.patternheight = 1;
+    it.payload = png->second;
     return it;
 }
 
