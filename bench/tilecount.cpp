@@ -5,6 +5,7 @@
 #include "game/core/camera.h"
 #include "game/core/cells.h"
 #include "game/core/game.h"
+#include "game/core/pictures.h"
 #include "game/platform/image_list.h"
 
 namespace {
@@ -73,7 +74,7 @@ void counttiles(const Game& g, const ImageList& perslist, const ImageList& patra
 
     n.tiles = n.visible;
     Counter blasts{perslist, true, n};
-    const int explosion = perslist.find("explozie");
+    const int explosion = perslist.find(picturename(GamePicture::explozie));
     for (int32_t k = 1; explosion >= 0 && k <= p.explosioncount; ++k)
         blasts.add(explosion, static_cast<int>(p.explosionlist[k].timer), p.explosionlist[k].x + cx,
                    p.explosionlist[k].y + cy);

@@ -3,14 +3,16 @@
 
 #include "game/core/cells.h"
 #include "game/core/game.h"
+#include "game/core/pictures.h"
 #include "game/core/player_grid.h"
 #include "game/core/sim.h"
 
 namespace {
 
 constexpr const char* kExplosionSound = "explozie";
-constexpr double kTimerRate = 0.02;    // per millisecond, for both lists
-constexpr double kPictureEnd = 10;     // an explosion record is dropped once its timer passes this
+constexpr double kTimerRate = 0.02; // per millisecond, for both lists
+// An explosion record is dropped once its timer passes its last pattern.
+constexpr double kPictureEnd = kExplosionPatterns - 1;
 constexpr double kFuseEnd = 20;        // a bomb explodes once its fuse passes this
 constexpr int kTipsLost[] = {2, 4, 7}; // shown in turn as infotrons are destroyed
 

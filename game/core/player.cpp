@@ -2,6 +2,7 @@
 // traps, the exit, bombs, the character's animations, the camera and the own-cell clearing.
 #include "game/core/camera.h"
 #include "game/core/game.h"
+#include "game/core/pictures.h"
 #include "game/core/player_grid.h"
 #include "game/core/player_images.h"
 #include "game/core/sim.h"
@@ -295,7 +296,7 @@ void idle(Game& g, int32_t dt) {
     if (p.idletimer > kIdleDelay && !p.idling && g.rng.random(kIdleChance) == 0) {
         p.idling = true;
         p.idleanimtimer = 0;
-        p.sprite.patterncount = 4;
+        p.sprite.patterncount = kIdlePatterns;
         p.sprite.looping = true;
         p.sprite.animspeed = kIdleAnimSpeed;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/cells.h"
+#include "game/core/pictures.h"
 #include "shared/levelrecord.h"
 
 // Every cell of the largest level could hold a creature, so the list can never overrun.
@@ -62,7 +63,7 @@ struct PlacedBomb {
 
 // The player's image sprite: what the sprite engine draws and animates.
 struct PlayerSprite {
-    const char* image = "divaz"; // name of an item of the character image list
+    const char* image = picturename(GamePicture::divaz); // an item of the character image list
     int32_t patterncount = 1;
     bool looping = false;
     double animpos = 0;   // pattern drawn: its integer part

@@ -4,21 +4,13 @@
 #include "game/core/camera.h"
 #include "game/core/cells.h"
 #include "game/core/game.h"
+#include "game/core/pictures.h"
 #include "game/platform/image_list.h"
 #include "game/platform/surface.h"
 
 namespace {
 
 constexpr int kCell = kCellPixels;
-
-// Items of the game's picture list that have no name.
-constexpr int kClockIcon = 24;
-constexpr int kInfotronIcon = 25;
-constexpr int kLifeIcon = 26;
-constexpr int kBombIcon = 28;
-constexpr int kDigitZero = 29;
-constexpr int kInfotronSeparator = 39;
-constexpr int kTimeSeparator = 40;
 
 // A screen coordinate from a world position: anything far off the screen stays far off, and no
 // value, however far, passes what an int holds.
@@ -41,8 +33,8 @@ void drawitem(Surface& s, const ImageList& list, int item, int pattern, int x, i
     s.draw(list, item, inrange(list, item, pattern), x, y);
 }
 
-void drawnamed(Surface& s, const ImageList& list, const char* name, int pattern, int x, int y) {
-    const int item = list.find(name);
+void drawnamed(Surface& s, const ImageList& list, GamePicture picture, int pattern, int x, int y) {
+    const int item = list.find(picturename(picture));
     if (item >= 0) drawitem(s, list, item, pattern, x, y);
 }
 
@@ -85,7 +77,7 @@ void tilepass(Game& g, Surface& s, const ImageList& patratele, int32_t layer, in
 void drawmargins(Surface& s, const ImageList& perslist, int32_t width, int32_t height, int cx,
                  int cy) {
     constexpr int kMargin = 160;
-    const int item = perslist.find("fondlm");
+    const int item = perslist.find(picturename(GamePicture::fondlm));
     if (item < 0) return;
     if (height < 10)
         for (int x : {0, 160, 320, 480}) {
@@ -111,7 +103,7 @@ struct CounterPen {
     void digit(int32_t value) {
         int32_t d = value % 10;
         if (d < 0) d += 10;
-        put(kDigitZero + d, -1);
+        put(gameitem::digitzero + d, -1);
     }
     // Two digits, or three from 100 on.
     void number(int32_t value) {
@@ -133,30 +125,30 @@ void drawplayersprite(Surface& surface, const ImageList& perslist, const PlayerS
 
 void drawcounters(const Game& g, Surface& surface, const ImageList& perslist) {
     const PlayState& p = g.play;
-    drawitem(surface, perslist, kBombIcon, 0, 20, 442);
+    drawitem(surface, perslist, gameitem::bomb, 0, 20, 442);
     CounterPen bombs{surface, perslist, 20 + 35, 442};
     bombs.digit(p.bombsheld / 10);
     bombs.digit(p.bombsheld);
 
-    drawitem(surface, perslist, kInfotronIcon, 0, 500, 420);
+    drawitem(surface, perslist, gameitem::infotron, 0, 500, 420);
     CounterPen infotrons{surface, perslist, 500 + 40, 420};
     infotrons.number(p.infotronsgot);
-    infotrons.put(kInfotronSeparator, -1);
+    infotrons.put(gameitem::infotronseparator, -1);
     infotrons.number(p.infotronsneeded);
 
-    drawitem(surface, perslist, kClockIcon, 0, 505, 450);
+    drawitem(surface, perslist, gameitem::clock, 0, 505, 450);
     CounterPen time{surface, perslist, 505 + 35, 450};
     const int32_t seconds = static_cast<int32_t>(p.levtime * 0.001);
     const int32_t minutes = seconds / 60;
     time.digit(minutes / 10);
     time.digit(minutes);
-    time.put(kTimeSeparator, -3);
+    time.put(gameitem::timeseparator, -3);
     time.digit(seconds % 60 / 10);
     time.digit(seconds % 60);
 
     CounterPen lives{surface, perslist, 175, 454};
     for (int32_t k = 0; k < p.lives; ++k) {
-        lives.put(kLifeIcon, 0);
+        lives.put(gameitem::life, 0);
         lives.x += 5;
     }
 }
@@ -197,14 +189,14 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
     drawplayersprite(s, perslist, p.sprite, p.worldx, p.worldy);
     tilepass(g, s, patratele, layer::Pass3, 1, level.height, level.width, cx, cy, elapsed);
 
-    const int explosion = perslist.find("explozie");
+    const int explosion = perslist.find(picturename(GamePicture::explozie));
     if (explosion >= 0)
         for (int32_t k = 1; k <= p.explosioncount; ++k) {
             const Explosion& e = p.explosionlist[k];
             drawitem(s, perslist, explosion, static_cast<int>(e.timer), e.x + cx, e.y + cy);
         }
 
-    drawnamed(s, perslist, "status", 0, 0, 401);
-    if (p.paused) drawnamed(s, perslist, "pause", 0, 258, 216);
+    drawnamed(s, perslist, GamePicture::status, 0, 0, 401);
+    if (p.paused) drawnamed(s, perslist, GamePicture::pause, 0, 258, 216);
     drawcounters(g, s, perslist);
 }

@@ -82,7 +82,8 @@ void drawhighlight(App& app) {
     constexpr uint32_t kFrame = colour::yellow;
     constexpr int kThick = 3;
     const CharacterScreenState& c = app.shell.character;
-    const int item = app.meniulist.find(c.highlight == 1 ? "ballmeniu" : "qnmeniu");
+    const int item = app.meniulist.find(
+        picturename(c.highlight == 1 ? MenuPicture::ballmeniu : MenuPicture::qnmeniu));
     if (item < 0) return;
     const int x = (c.highlight == 1 ? c.leftpicturex : c.rightpicturex) - kThick - 1;
     const int y = 200 - kThick - 1;
@@ -137,9 +138,9 @@ void characterscreen(App& app, int32_t dt) {
     // would hold them still and the screen would never switch.
     if (c.selection == 0) slidein(c, dt);
     drawmenubackdrop(app);
-    drawmenupicture(app, "ballmeniu", c.leftpicturex, 200);
-    drawmenupicture(app, "qnmeniu", c.rightpicturex, 200);
-    drawmenupicture(app, "selectyourcharacter", 120, c.titley);
+    drawmenupicture(app, MenuPicture::ballmeniu, c.leftpicturex, 200);
+    drawmenupicture(app, MenuPicture::qnmeniu, c.rightpicturex, 200);
+    drawmenupicture(app, MenuPicture::selectyourcharacter, 120, c.titley);
     movehighlight(app);
     drawhighlight(app);
 

@@ -11,10 +11,10 @@ constexpr double kSlideRate = 0.05; // pixels per ms
 void endscreen(App& app, int32_t elapsed) {
     MenuState& m = app.shell.menu;
     InputState& in = app.game->input;
-    drawpicture(app.dxdraw, app.perslist, "terminat", 0, 0);
+    drawgamepicture(app, GamePicture::terminat, 0, 0);
     m.endy -= kSlideRate * elapsed;
     if (m.endy < kEndImageStop) m.endy = kEndImageStop;
-    drawpicture(app.dxdraw, app.perslist, "termina", 125, static_cast<int>(m.endy));
+    drawgamepicture(app, GamePicture::termina, 125, static_cast<int>(m.endy));
     if (in.escrequest) {
         resetgame(app);
         setscreen(app, screen::Players);

@@ -8,8 +8,12 @@
 #include "game/screens/shell.h"
 
 namespace {
-constexpr const char* kPages[kInfoPages] = {"c", "c1", "c2", "c3", "c4", "c5", "c6"};
-constexpr const char* kPageNumbers[kInfoPages] = {"p1", "p2", "p3", "p4", "p5", "p6", "p7"};
+constexpr MenuPicture kPages[kInfoPages] = {MenuPicture::c,  MenuPicture::c1, MenuPicture::c2,
+                                            MenuPicture::c3, MenuPicture::c4, MenuPicture::c5,
+                                            MenuPicture::c6};
+constexpr MenuPicture kPageNumbers[kInfoPages] = {MenuPicture::p1, MenuPicture::p2, MenuPicture::p3,
+                                                  MenuPicture::p4, MenuPicture::p5, MenuPicture::p6,
+                                                  MenuPicture::p7};
 
 // The arrow clicked: 0 none, 1 up, 2 down; between the two arrows is a dead zone.
 int32_t pagearrow(bool clicked, int32_t x, int32_t y) {
@@ -57,9 +61,9 @@ void informationscreen(App& app, int32_t) {
     }
 
     const size_t page = static_cast<size_t>(m.infopage - 1);
-    drawmenupicture(app, "informatii", 0, 0);
+    drawmenupicture(app, MenuPicture::informatii, 0, 0);
     drawmenupicture(app, kPages[page], 0, 0);
-    drawmenupicture(app, "updown", 50, 400);
+    drawmenupicture(app, MenuPicture::updown, 50, 400);
     drawmenupicture(app, kPageNumbers[page], 500, 430);
     drawpointer(app);
 }

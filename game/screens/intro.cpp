@@ -15,7 +15,7 @@ void introscreen(App& app, int32_t elapsed) {
         setscreen(app, screen::BackToMenus);
     }
 
-    const int item = app.meniulist.find("vantreo");
+    const int item = app.meniulist.find(picturename(MenuPicture::vantreo));
     if (m.introtime >= kIntroFade)
         app.dxdraw.draw(app.meniulist, item, 0, 0, 0);
     else

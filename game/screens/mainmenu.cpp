@@ -12,7 +12,8 @@ namespace {
 constexpr double kItemsTop = 290, kItemsBottom = 480;
 constexpr int kItemsX = 235, kItemStep = 40;
 constexpr int32_t kBlinkShown = 100, kBlinkPeriod = 200;
-constexpr const char* kItems[kMenuItems] = {"sg", "in", "cr", "exit"};
+constexpr MenuPicture kItems[kMenuItems] = {MenuPicture::sg, MenuPicture::in, MenuPicture::cr,
+                                            MenuPicture::exit};
 
 // The title pictures slide in once per run of the program.
 void slidetitles(MenuState& m, int32_t elapsed) {
@@ -115,10 +116,10 @@ void takeinput(App& app, int32_t elapsed) {
 void mainmenu(App& app, int32_t elapsed) {
     MenuState& m = app.shell.menu;
     slidetitles(m, elapsed);
-    drawmenupicture(app, "background", 0, 0);
-    drawmenupicture(app, "m2", static_cast<int>(m.m2x), 20);
-    drawmenupicture(app, "sm", static_cast<int>(m.smx), 20);
-    drawmenupicture(app, "bomba", 469, static_cast<int>(m.bombay));
+    drawmenupicture(app, MenuPicture::background, 0, 0);
+    drawmenupicture(app, MenuPicture::m2, static_cast<int>(m.m2x), 20);
+    drawmenupicture(app, MenuPicture::sm, static_cast<int>(m.smx), 20);
+    drawmenupicture(app, MenuPicture::bomba, 469, static_cast<int>(m.bombay));
 
     if (m.smarrived) {
         slideitems(app, elapsed);

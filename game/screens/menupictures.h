@@ -2,11 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "game/core/pictures.h"
 #include "game/platform/surface.h"
 
-class ImageList;
 struct App;
 
 namespace colour {
@@ -22,10 +21,10 @@ inline TextStyle menutext(uint32_t rgb) {
     return TextStyle{kMenuTextSize, rgb, false};
 }
 
-// Pattern 0 of a named picture with its top-left corner at (x, y); a missing picture draws nothing.
-void drawpicture(Surface& surface, const ImageList& list, std::string_view name, int x, int y);
-// The same from the menu pictures (`meniulist`).
-void drawmenupicture(App& app, std::string_view name, int x, int y);
+// Pattern 0 of a picture of the menu list (`meniulist`) with its top-left corner at (x, y).
+void drawmenupicture(App& app, MenuPicture picture, int x, int y);
+// The same from the game's pictures (`perslist`).
+void drawgamepicture(App& app, GamePicture picture, int x, int y);
 // The pointer "mouse" at the mouse position.
 void drawpointer(App& app);
 // "background", "m2", "sm" and "bomba" in their resting places: the players and character screens.

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/core/pictures.h"
 #include "game/screens/app.h"
 #include "game/screens/audio.h"
 
@@ -92,7 +93,7 @@ void clearmessages(MessageQueue& q) {
 
 void drawmessages(App& app) {
     const MessageQueue& q = app.shell.messages;
-    const int background = app.perslist.find("mesajfond");
+    const int background = app.perslist.find(picturename(GamePicture::mesajfond));
     for (int32_t i = 0; i < q.count; ++i) {
         const int y = kOverlayTop + kOverlayRow * i;
         app.dxdraw.draw(app.perslist, background, 0, kOverlayX, y);

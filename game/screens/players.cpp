@@ -50,25 +50,28 @@ void agepressed(PlayersScreenState& p, int32_t dt) {
     }
 }
 
-const char* arrowpicture(int32_t hover) {
-    return hover == 1 ? "butoane1" : hover == 3 ? "butoane2" : "butoane";
+MenuPicture arrowpicture(int32_t hover) {
+    return hover == 1   ? MenuPicture::butoane1
+           : hover == 3 ? MenuPicture::butoane2
+                        : MenuPicture::butoane;
 }
 
 void drawpanels(App& app, int left, int right, int bottom) {
     const PlayersScreenState& p = app.shell.players;
     drawmenubackdrop(app);
-    drawmenupicture(app, "eyn", left, 200);
-    drawmenupicture(app, p.addpressed ? "adda" : "add", left + 216, 240);
+    using enum MenuPicture;
+    drawmenupicture(app, eyn, left, 200);
+    drawmenupicture(app, p.addpressed ? adda : add, left + 216, 240);
     drawmenupicture(app, arrowpicture(p.playerarrowhover), left + 48, 278);
-    drawmenupicture(app, "cal", right + 5, 221);
+    drawmenupicture(app, cal, right + 5, 221);
     drawmenupicture(app, arrowpicture(p.levelarrowhover), right + 24, 275);
     drawmenupicture(app,
-                    p.editdeletepressed == 1   ? "ex1"
-                    : p.editdeletepressed == 2 ? "ex2"
-                                               : "ex",
+                    p.editdeletepressed == 1   ? ex1
+                    : p.editdeletepressed == 2 ? ex2
+                                               : ex,
                     left + 224, 360);
-    drawmenupicture(app, p.playerschoice == 1 ? "backs" : "back", 249, bottom);
-    drawmenupicture(app, p.playerschoice == 2 ? "oks" : "ok", 320, bottom);
+    drawmenupicture(app, p.playerschoice == 1 ? backs : back, 249, bottom);
+    drawmenupicture(app, p.playerschoice == 2 ? oks : ok, 320, bottom);
 }
 
 // Play goes to the end screen on the standard file's last level, through the character selection

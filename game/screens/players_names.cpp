@@ -182,5 +182,6 @@ void playerstyping(App& app, int32_t dt, int left) {
     const int width = app.dxdraw.textwidth(p.typedname, style);
     p.namefits = width < kNameWidthLimit;
     p.cursortimer = (p.cursortimer + dt) % kCursorPeriod;
-    if (p.cursortimer < kCursorShown) drawmenupicture(app, "cursor", left + 77 + width, 242);
+    if (p.cursortimer < kCursorShown)
+        drawmenupicture(app, MenuPicture::cursor, left + 77 + width, 242);
 }

@@ -1,6 +1,7 @@
 // The play screen's frame and the level-end screen's frame.
 #include "game/screens/playscreen.h"
 
+#include "game/core/pictures.h"
 #include "game/core/tick.h"
 #include "game/render/playfield.h"
 #include "game/screens/app.h"
@@ -9,11 +10,11 @@
 const char* outcomepicture(int32_t levelresult) {
     switch (levelresult) {
     case 1:
-        return "youmadeit";
+        return picturename(GamePicture::youmadeit);
     case 2:
-        return "killed";
+        return picturename(GamePicture::killed);
     case 3:
-        return "aborted";
+        return picturename(GamePicture::aborted);
     default:
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "game/screens/app.h"
 #include "game/screens/audio.h"
 #include "game/screens/messages.h"
+#include "game/screens/requiredpictures.h"
 #include "game/screens/shell.h"
 #include "shared/config.h"
 #include "shared/datadirs.h"
@@ -49,8 +50,13 @@ void readstartfiles(App& app) {
     initanimationtables(g.tables, g.config.speed);
     clearmessages(app.shell.messages);
 
-    app.meniulist.loadfromfile(datafile(g, "meniu.dxg"));
-    app.perslist.loadfromfile(datafile(g, "quillnest.dxg"));
+    // A list that lacks a picture would leave screens blank without a word: refused here.
+    const std::string menupath = datafile(g, "meniu.dxg");
+    app.meniulist.loadfromfile(menupath);
+    checkmenupictures(app.meniulist, menupath);
+    const std::string gamepath = datafile(g, "quillnest.dxg");
+    app.perslist.loadfromfile(gamepath);
+    checkgamepictures(app.perslist, gamepath);
     app.dxdraw.textwidth("Quillnest", TextStyle{}); // the font, so a missing one stops here
 
     g.play.sprite.x = 180;

@@ -49,6 +49,11 @@ TEST(CommandLine, GoodAndBadArguments) {
     GameDir dir;
     const std::string other = otherlevels(dir);
     const std::string noset = otherlevels(dir, "noset.lev", "nowhere.dxg");
+    // A set reached through a folder is refused even where it exists, and so is no name at all.
+    fs::create_directories(dir.file("sets"));
+    fs::copy_file(dir.file("forest.dxg"), dir.file("sets/forest.dxg"));
+    const std::string deepset = otherlevels(dir, "deepset.lev", "sets/forest.dxg");
+    const std::string nameless = otherlevels(dir, "nameless.lev", "");
     const std::string damaged = dir.file("other/damaged.lev");
     writefile(damaged, std::string(100, 'x'));
     struct Case {
@@ -77,6 +82,8 @@ TEST(CommandLine, GoodAndBadArguments) {
         {{"--levels", damaged, "--level", "1"}, 2, "", "damaged.lev"},
         {{"--levels", noset}, -1, "", "", false, 0, noset},
         {{"--levels", noset, "--level", "1"}, 2, "", "needs the graphics set \"nowhere.dxg\""},
+        {{"--levels", deepset, "--level", "1"}, 2, "", "graphics set \"sets/forest.dxg\""},
+        {{"--levels", nameless, "--level", "1"}, 2, "", "needs the graphics set \"\", which"},
         {{"--fullscreen"}, 2, "", "unknown option --fullscreen"},
     };
     for (const Case& c : cases) {

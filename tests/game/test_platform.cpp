@@ -182,6 +182,7 @@ TEST(ImageLists, LoadFromFileAndRefuseDamagedOnes) {
     EXPECT_EQ(list.patternwidth(0), 500);
     EXPECT_EQ(list.patternheight(0), 20);
     EXPECT_EQ(list.patterncount(0), 1);
+    const int items = list.itemcount();
     writefile(dir.file("bad.dxg"), "rubbish");
     try {
         list.loadfromfile(dir.file("bad.dxg"));
@@ -189,7 +190,7 @@ TEST(ImageLists, LoadFromFileAndRefuseDamagedOnes) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("bad.dxg"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(list.itemcount(), 2); // the previous items stay
+    EXPECT_EQ(list.itemcount(), items); // the previous items stay
     EXPECT_THROW(list.loadfromfile(dir.file("none.dxg")), std::runtime_error);
 }
 

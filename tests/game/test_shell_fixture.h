@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/core/pictures.h"
 #include "game/screens/app.h"
 #include "game/screens/input.h"
 #include "game/screens/shell.h"
@@ -105,6 +107,38 @@ inline dxg::Item imageitem(const std::string& name, int w, int h, uint32_t argb)
     return it;
 }
 
+// A picture that draws nothing: `patterns` fully transparent 1 x 1 patterns side by side.
+inline dxg::Item blankitem(const std::string& name, int patterns = 1) {
+    // Encoded once for each width: every test directory holds some seventy of them.
+    static std::map<int, std::vector<uint8_t>> encoded;
+    auto [png, fresh] = encoded.try_emplace(patterns);
+    if (fresh) png->second = flatpng(patterns, 1, 0x00000000u);
+    dxg::Item it;
+    it.name = name;
+    it.kind = dxg::ItemKind::Image;
+    it.transparency = dxg::Transparency::Key;
+    it.width = patterns;
+    it.height = it.patternwidth = it.patternheight = 1;
+    it.payload = png->second;
+    return it;
+}
+
+// A blank picture for each one of the table that the list lacks.
+template <class Id, size_t N>
+void addblanks(dxg::List& list, const RequiredPicture<Id> (&table)[N]) {
+    for (const RequiredPicture<Id>& p : table)
+        if (!list.findbyname(p.name)) list.add(blankitem(p.name, p.patterns));
+}
+
+// The game's list also needs items up to the last index the status panel draws.
+inline void addblankitems(dxg::List& list) {
+    int last = 0;
+    for (const IndexedPicture& p : kGameItems)
+        last = std::max(last, p.index);
+    while (list.size() <= static_cast<size_t>(last))
+        list.add(blankitem("item" + std::to_string(list.size())));
+}
+
 inline dxg::Item waveitem(const std::string& name, int milliseconds) {
     dxg::Item it;
     it.name = name;
@@ -135,9 +169,13 @@ class GameDir {
         dxg::List pers;
         pers.add(imageitem("mesajfond", 500, 20, kMessageBackground));
         pers.add(imageitem("youmadeit", 40, 40, 0xFF0000FF));
+        // The start-up refuses lists without every picture the game looks up: the rest are blank.
+        addblanks(pers, kGamePictures);
+        addblankitems(pers);
         pers.save(dir_ + "quillnest.dxg");
         dxg::List menu;
         menu.add(imageitem("background", 64, 48, 0xFF000040));
+        addblanks(menu, kMenuPictures);
         menu.save(dir_ + "meniu.dxg");
         // Only the levels' set is loaded; the others need only be there.
         dxg::List tiles;

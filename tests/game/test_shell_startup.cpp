@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "game/screens/messages.h"
 #include "shared/playernames.h"
 
@@ -11,7 +13,33 @@ using namespace testshell;
 namespace {
 const std::string kAdvice =
     "\n\rPlease read the Troubleshooting section in file readme.doc to find out what you sould do.";
+
+// Writes a list of the directory again, item by item; `change` may alter an item or return false
+// to leave it out.
+void rewritelist(const GameDir& dir, const std::string& file,
+                 const std::function<bool(size_t, dxg::Item&)>& change) {
+    const dxg::List old = dxg::List::load(dir.file(file));
+    dxg::List out;
+    for (size_t k = 0; k < old.size(); ++k) {
+        dxg::Item item = old.item(k);
+        if (change(k, item)) out.add(std::move(item));
+    }
+    out.save(dir.file(file));
 }
+
+void emptylist(const GameDir& dir, const std::string& file) {
+    dxg::List().save(dir.file(file));
+}
+
+// The list with the picture of that name replaced by `with`.
+void replacepicture(const GameDir& dir, const std::string& file, const std::string& name,
+                    const dxg::Item& with) {
+    rewritelist(dir, file, [&](size_t, dxg::Item& item) {
+        if (item.name == name) item = with;
+        return true;
+    });
+}
+} // namespace
 
 TEST(ShellStartup, StartsOnTheIntroWithEverythingRead) {
     GameDir dir;
@@ -112,6 +140,97 @@ TEST(ShellStartup, DamagedFileStopsWithItsNameAndNothingIsWritten) {
             EXPECT_EQ(h.shell().screenhandler, nullptr);
         }
         EXPECT_EQ(dir.snapshot(), before) << c.file;
+    }
+}
+
+TEST(ShellStartup, APictureListWithoutAPictureTheGameDrawsStopsStartUpNamingBoth) {
+    struct Case {
+        const char* what;
+        std::function<void(const GameDir&)> change;
+        std::string text; // after the game directory; empty when the start-up goes on
+    };
+    const Case cases[] = {
+        {"empty menu list", [](const GameDir& d) { emptylist(d, "meniu.dxg"); },
+         "meniu.dxg: no picture \"vantreo\""},
+        {"empty game list", [](const GameDir& d) { emptylist(d, "quillnest.dxg"); },
+         "quillnest.dxg: no picture \"ball\""},
+        {"both empty: the menu list is loaded first",
+         [](const GameDir& d) {
+             emptylist(d, "quillnest.dxg");
+             emptylist(d, "meniu.dxg");
+         },
+         "meniu.dxg: no picture \"vantreo\""},
+        {"no cursor",
+         [](const GameDir& d) {
+             rewritelist(d, "meniu.dxg", [](size_t, dxg::Item& it) { return it.name != "cursor"; });
+         },
+         "meniu.dxg: no picture \"cursor\""},
+        {"\"termina\" is not \"terminat\"",
+         [](const GameDir& d) {
+             rewritelist(d, "quillnest.dxg",
+                         [](size_t, dxg::Item& it) { return it.name != "termina"; });
+         },
+         "quillnest.dxg: no picture \"termina\""},
+        {"the pointer as a sound",
+         [](const GameDir& d) { replacepicture(d, "meniu.dxg", "mouse", waveitem("mouse", 10)); },
+         "meniu.dxg: no picture \"mouse\""},
+        {"an explosion one pattern short",
+         [](const GameDir& d) {
+             replacepicture(d, "quillnest.dxg", "explozie", blankitem("explozie", 10));
+         },
+         "quillnest.dxg: picture \"explozie\" has 10 patterns, the game draws 11"},
+        {"an idle picture of one pattern",
+         [](const GameDir& d) { replacepicture(d, "quillnest.dxg", "divaz", blankitem("divaz")); },
+         "quillnest.dxg: picture \"divaz\" has 1 pattern, the game draws 4"},
+        {"the list ends before the digit 4",
+         [](const GameDir& d) {
+             rewritelist(d, "quillnest.dxg", [](size_t k, dxg::Item&) { return k < 33; });
+         },
+         "quillnest.dxg: no picture at index 33 (the digit 4)"},
+        {"names in another letter case",
+         [](const GameDir& d) {
+             rewritelist(d, "meniu.dxg", [](size_t, dxg::Item& it) {
+                 if (it.name == "selectyourcharacter") it.name = "SelectYourCharacter";
+                 return true;
+             });
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDir dir;
+        c.change(dir);
+        const auto before = dir.snapshot();
+        {
+            Harness h(dir.path());
+            if (c.text.empty()) {
+                EXPECT_TRUE(h.start());
+                EXPECT_TRUE(h.boxes.empty());
+                continue;
+            }
+            EXPECT_FALSE(h.start());
+            ASSERT_EQ(h.boxes.size(), 1u);
+            EXPECT_EQ(h.boxes[0], dir.path() + c.text);
+            EXPECT_EQ(h.shell().screenhandler, nullptr);
+        }
+        EXPECT_EQ(dir.snapshot(), before);
+    }
+}
+
+TEST(ShellStartup, TheShippedPictureListsHoldEveryPicture) {
+    GameDir dir;
+    // The lists this build made, in the output folder the tests run in.
+    for (const char* name : {"quillnest.dxg", "meniu.dxg"})
+        fs::copy_file(name, dir.file(name), fs::copy_options::overwrite_existing);
+    Harness h(dir.path());
+    EXPECT_TRUE(h.start());
+    EXPECT_EQ(h.boxes, std::vector<std::string>{});
+    // A menu picture the table does not know is drawn nowhere, or looked up past the table.
+    const ImageList& menu = h.app->meniulist;
+    for (int k = 0; k < menu.itemcount(); ++k) {
+        const auto known = std::find_if(std::begin(kMenuPictures), std::end(kMenuPictures),
+                                        [&](const auto& p) { return menu.name(k) == p.name; });
+        EXPECT_NE(known, std::end(kMenuPictures)) << menu.name(k);
     }
 }
 
