@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     AppOptions options;
     options.levelsfile = choice.levelsfile;
     options.testlevel = choice.level;
+    options.replayfile = choice.replay;
     std::unique_ptr<App> app;
     try {
         app = std::make_unique<App>(options);

@@ -49,15 +49,20 @@ std::string runproblem(const ReplayRun& run, size_t k) {
     return {};
 }
 
-std::string headerproblem(const Replay& r) {
-    if (!isbarefilename(r.levelsfile) || r.levelsfile.size() > 255)
-        return "the levels file name \"" + r.levelsfile + "\" is not a plain file name";
-    if (r.level < 1 || r.level > kMaxLevels)
-        return "the level number is " + std::to_string(r.level) + "; it must be 1 to " +
-               std::to_string(kMaxLevels);
-    if (r.outcome > replayoutcome::Aborted)
-        return "the outcome is " + std::to_string(r.outcome) + "; it must be 0 to 3";
-    return {};
+std::string nameproblem(const Replay& r) {
+    if (isbarefilename(r.levelsfile) && r.levelsfile.size() <= 255) return {};
+    return "the levels file name \"" + r.levelsfile + "\" is not a plain file name";
+}
+
+std::string levelproblem(const Replay& r) {
+    if (r.level >= 1 && r.level <= kMaxLevels) return {};
+    return "the level number is " + std::to_string(r.level) + "; it must be 1 to " +
+           std::to_string(kMaxLevels);
+}
+
+std::string outcomeproblem(const Replay& r) {
+    if (r.outcome <= replayoutcome::Aborted) return {};
+    return "the outcome is " + std::to_string(r.outcome) + "; it must be 0 to 3";
 }
 
 // The counts against the runs: the frame count is their sum, the level time the sum of the
@@ -114,7 +119,9 @@ uint64_t leveldigest(const LevelRecord& record) {
 }
 
 std::vector<uint8_t> encodereplay(const Replay& r) {
-    std::string problem = headerproblem(r);
+    std::string problem = nameproblem(r);
+    if (problem.empty()) problem = levelproblem(r);
+    if (problem.empty()) problem = outcomeproblem(r);
     if (problem.empty() && r.runs.size() > kMaxReplayRuns)
         problem = "there are " + std::to_string(r.runs.size()) + " runs; at most " +
                   std::to_string(kMaxReplayRuns) + " can be stored";
@@ -156,16 +163,18 @@ Replay parsereplay(std::span<const uint8_t> file, std::string_view name) {
                 std::to_string(kReplayVersion));
     Replay r;
     r.levelsfile = in.readstring("the levels file name");
+    if (std::string problem = nameproblem(r); !problem.empty()) in.fail(problem);
     r.level = readuint16(in, "the level number");
+    if (std::string problem = levelproblem(r); !problem.empty()) in.fail(problem);
     r.digest = readuint64(in, "the level digest");
     r.seed = readuint64(in, "the seed");
     const uint8_t character = in.readbyte("the character");
     if (character > 1) in.fail("the character is " + std::to_string(character) + "; it must be 0 or 1");
     r.ballcharacter = character == 1;
     r.outcome = in.readbyte("the outcome");
+    if (std::string problem = outcomeproblem(r); !problem.empty()) in.fail(problem);
     r.time = readuint32(in, "the level time");
     r.frames = readuint32(in, "the frame count");
-    if (std::string problem = headerproblem(r); !problem.empty()) in.fail(problem);
     const uint32_t runs = readuint32(in, "the run count");
     if (runs > kMaxReplayRuns)
         in.fail("the run count is " + std::to_string(runs) + "; at most " +

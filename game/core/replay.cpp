@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
 #include "game/core/game.h"
 #include "game/core/sim.h"
+#include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 
 ReplayFrame takeframe(const Game& g, int32_t elapsed) {
@@ -123,6 +125,15 @@ bool ReplayCursor::next(ReplayFrame& frame) {
 
 bool ReplayCursor::done() const {
     return !replay_ || run_ >= replay_->runs.size();
+}
+
+std::string replaylevelspath(const Replay& replay, const std::string& gamedir,
+                             const std::string& given) {
+    if (!given.empty() &&
+        equalsnocase(std::filesystem::path(given).filename().string(), replay.levelsfile))
+        return given;
+    if (auto found = findfilenocase(gamedir, replay.levelsfile)) return *found;
+    throw std::runtime_error("the levels file " + replay.levelsfile + " is not in " + gamedir);
 }
 
 void readreplaylevel(const Replay& replay, const std::string& levelspath, std::string_view name,

@@ -54,6 +54,10 @@ class ReplayCursor {
     uint32_t taken_ = 0; // frames of the current run already given
 };
 
+// The levels file a replay names: `given` (a levels file chosen for the run) when it has that
+// name, else the file of that name in gamedir; throws std::runtime_error when there is none.
+std::string replaylevelspath(const Replay& replay, const std::string& gamedir,
+                             const std::string& given);
 // The level of a replay from the levels file at `levelspath`: read, checked against the digest.
 // Throws std::runtime_error naming `name` (the replay) and the problem.
 void readreplaylevel(const Replay& replay, const std::string& levelspath, std::string_view name,

@@ -84,6 +84,7 @@ bool FormCreate(App& app) {
     if (seed == 0)
         seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     g.rng.reseed(seed);
+    app.shell.rng.reseed(seed);
 
     for (const char* name : kDataFiles)
         if (!fileexists(g.gamedir, name)) {
@@ -125,6 +126,8 @@ bool FormCreate(App& app) {
     g.shell.currentsong = -1;
     app.shell.musicopen = false;
 
+    finddemos(app, app.shell.rng);
+    if (!app.options.replayfile.empty()) return startplayback(app, app.options.replayfile, false);
     if (app.options.testlevel > 0) {
         g.play.levelnumber = app.options.testlevel;
         setscreen(app, screen::LoadLevel);
@@ -141,7 +144,8 @@ bool FormClose(App& app) {
         app.mediap.close();
         app.shell.musicopen = false;
     }
-    if (app.options.testlevel > 0) return true; // a test run leaves the player's files alone
+    // A test run and a replay watched leave the player's files alone.
+    if (app.options.testlevel > 0 || !app.options.replayfile.empty()) return true;
     bool ok = true;
     try {
         writeplayernames(datafile(g.gamedir, kPlayerNamesFile), g.players, g.config.speed);
