@@ -71,7 +71,8 @@ std::string countsproblem(const Replay& r) {
     uint64_t frames = 0, time = 0;
     for (const ReplayRun& run : r.runs) {
         frames += run.count;
-        if (!(run.frame.input & replayinput::Paused)) time += uint64_t(run.count) * run.frame.elapsed;
+        if (!(run.frame.input & replayinput::Paused))
+            time += uint64_t(run.count) * run.frame.elapsed;
     }
     if (frames != r.frames)
         return "the frame count is " + std::to_string(r.frames) + " but the runs hold " +
@@ -169,7 +170,8 @@ Replay parsereplay(std::span<const uint8_t> file, std::string_view name) {
     r.digest = readuint64(in, "the level digest");
     r.seed = readuint64(in, "the seed");
     const uint8_t character = in.readbyte("the character");
-    if (character > 1) in.fail("the character is " + std::to_string(character) + "; it must be 0 or 1");
+    if (character > 1)
+        in.fail("the character is " + std::to_string(character) + "; it must be 0 or 1");
     r.ballcharacter = character == 1;
     r.outcome = in.readbyte("the outcome");
     if (std::string problem = outcomeproblem(r); !problem.empty()) in.fail(problem);
@@ -183,7 +185,8 @@ Replay parsereplay(std::span<const uint8_t> file, std::string_view name) {
     const uint64_t needed = uint64_t(runs) * kReplayRunBytes;
     if (in.remaining() < needed)
         in.fail("the file ends inside the runs: " + std::to_string(runs) + " runs need " +
-                std::to_string(needed) + " bytes, " + std::to_string(in.remaining()) + " are there");
+                std::to_string(needed) + " bytes, " + std::to_string(in.remaining()) +
+                " are there");
     if (in.remaining() > needed)
         in.fail(std::to_string(in.remaining() - needed) + " bytes follow the last run");
     r.runs.resize(runs);

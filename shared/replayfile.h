@@ -1,4 +1,5 @@
-// The replay file (".qnr"): the input of one level played, run-length encoded (docs/replay-format.md).
+// The replay file (".qnr"): the input of one level played, run-length encoded
+// (docs/replay-format.md).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ constexpr int32_t kReplaySlowest = 200, kReplayFastest = 400; // the game's spee
 constexpr uint32_t kMaxReplayElapsed = 0x7FFFFFFF;            // the frame timer's largest frame
 constexpr size_t kReplayHeaderBytes = 39;                     // without the levels file name
 constexpr size_t kReplayRunBytes = 12;
-constexpr uint64_t kMaxReplayBytes = kReplayHeaderBytes + 255 + uint64_t(kMaxReplayRuns) * kReplayRunBytes;
+constexpr uint64_t kMaxReplayBytes =
+    kReplayHeaderBytes + 255 + uint64_t(kMaxReplayRuns) * kReplayRunBytes;
 
 // Bits of a frame's input word: what the simulation read in that frame.
 namespace replayinput {

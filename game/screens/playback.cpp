@@ -22,17 +22,16 @@ namespace {
 constexpr int32_t kQuarters[kPlaybackSpeeds] = {1, 2, 4, 8, 16, 32};
 constexpr const char* kSpeedLabels[kPlaybackSpeeds] = {"REPLAY x1/4", "REPLAY x1/2", "REPLAY",
                                                        "REPLAY x2",   "REPLAY x4",   "REPLAY x8"};
-constexpr const char* kPausedLabel = "REPLAY paused";
+constexpr const char* kPausedLabel = "PAUSED";
 constexpr const char* kDemoLabel = "DEMO";
 // Recorded frames one frame may play, so a long frame at x8 cannot stall the game.
 constexpr int kMostSteps = 64;
-constexpr TextStyle kLabelStyle{20, 0xFFE040, true};
-constexpr int kLabelY = 428;
-constexpr int kLabelCentre = 330;
+// On the panel, right of the lives' caption.
+constexpr TextStyle kLabelStyle{13, 0xFFE040, true};
+constexpr int kLabelX = 232, kLabelY = 432;
 
 void drawlabel(App& app, const char* text) {
-    const int width = app.dxdraw.textwidth(text, kLabelStyle);
-    app.dxdraw.drawtext(kLabelCentre - width / 2, kLabelY, text, kLabelStyle);
+    app.dxdraw.drawtext(kLabelX, kLabelY, text, kLabelStyle);
 }
 
 void savemenu(App& app) {
@@ -116,9 +115,8 @@ bool startplayback(App& app, const std::string& path, bool demo) {
     const std::string name = std::filesystem::path(path).filename().string();
     try {
         pb.replay = readreplay(path);
-        readreplaylevel(pb.replay,
-                        replaylevelspath(pb.replay, g.gamedir, app.options.levelsfile), name,
-                        *pb.record);
+        readreplaylevel(pb.replay, replaylevelspath(pb.replay, g.gamedir, app.options.levelsfile),
+                        name, *pb.record);
     } catch (const std::exception& e) {
         report(app, demo, e.what());
         return false;

@@ -57,7 +57,7 @@ struct ShellState {
     bool surfaceready = false;    // between DXDrawInitialize and DXDrawFinalize
     bool levelinprogress = false; // from entering the play screen until the level-end screen
     bool musicopen = false;
-    Rng rng; // the shell's own choices (random songs, demos): the level's random source is not touched
+    Rng rng; // random songs and demos: the level's own random source stays untouched
     bool closerequested = false;               // the program ends after this frame
     const char* caption = "Quillnest [Pause]"; // the window's caption, kept also when headless
     MessageQueue messages;

@@ -56,8 +56,8 @@ class Demo : public MenuTest {
     // Pixels of the label's colour where "DEMO" is drawn on the panel.
     int labelpixels() {
         int count = 0;
-        for (int y = 420; y < 460; ++y)
-            for (int x = 280; x < 380; ++x) {
+        for (int y = 428; y < 452; ++y)
+            for (int x = 225; x < 345; ++x) {
                 const uint32_t c = app().dxdraw.pixel(x, y);
                 if ((c >> 16) > 0xE0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) < 0x80) ++count;
             }

@@ -161,7 +161,7 @@ TEST(ReplayFile, DigestFollowsEveryStoredFieldOfTheLevel) {
     base->starty = 60;
     const uint64_t digest = leveldigest(*base);
     auto copy = std::make_unique<LevelRecord>(*base);
-    copy->cells[1][1].phase = 3; // not stored: the same level
+    copy->cells[1][1].phase = 3;  // not stored: the same level
     copy->cells[50][50].code = 7; // outside the level proper
     EXPECT_EQ(leveldigest(*copy), digest);
 
@@ -192,8 +192,9 @@ TEST(ReplayFile, DigestFollowsEveryStoredFieldOfTheLevel) {
         checkreplaylevel(r, *base, "run.qnr");
         ADD_FAILURE() << "a changed level was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "run.qnr: level 12 of Quillnest.lev has changed since the replay was recorded");
+        EXPECT_STREQ(
+            e.what(),
+            "run.qnr: level 12 of Quillnest.lev has changed since the replay was recorded");
     }
 }
 

@@ -42,7 +42,8 @@ std::string readtext(const fs::path& path) {
 
 std::vector<fs::path> solutions() {
     std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(fs::path(QUILLNEST_SOURCE_DIR) / "assets" / "levels"))
+    for (const auto& e :
+         fs::directory_iterator(fs::path(QUILLNEST_SOURCE_DIR) / "assets" / "levels"))
         if (e.path().extension() == ".solution") out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
@@ -143,7 +144,8 @@ TEST(ShippedReplays, AChangedLevelIsRefusedAndTheOthersStillPlay) {
 class GameRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::copy_file(levelspath(), dir.file("Quillnest.lev"), fs::copy_options::overwrite_existing);
+        fs::copy_file(levelspath(), dir.file("Quillnest.lev"),
+                      fs::copy_options::overwrite_existing);
         h = std::make_unique<testshell::Harness>(dir.path());
         ASSERT_TRUE(h->start());
         Game& g = h->game();
@@ -245,9 +247,7 @@ TEST_F(GameRun, EndsHeadlessInTheSameGridCountersAndOutcome) {
 // The command line: --record and --replay.
 class ReplayProgram : public ::testing::Test {
   protected:
-    void SetUp() override {
-        program = (outdir() / "quillnest-sim").string();
-    }
+    void SetUp() override { program = (outdir() / "quillnest-sim").string(); }
     int run(const std::string& args, std::string& out) {
         FILE* pipe = popen((program + " " + args + " 2>&1").c_str(), "r");
         if (!pipe) return -1;
