@@ -80,7 +80,8 @@ void playrecorded(App& app, const ReplayFrame& f) {
     const ScreenRequests requests = playoutcome(g, elapsed);
     endframe(g);
     for (int32_t k = 0; k < requests.count; ++k)
-        if (requests.screens[static_cast<size_t>(k)] == nextscreen::LevelEnd) pb.ended = true;
+        if (requests.screens[static_cast<size_t>(k)] == nextscreen::LevelEnd)
+            pb.ended = pb.handedover = true;
 }
 
 // Plays the recorded frames the budget covers; true when at least one was played.
@@ -135,7 +136,7 @@ bool startplayback(App& app, const std::string& path, bool demo) {
     pb.speed = kNormalSpeed;
     pb.budget = 0;
     pb.haspending = false;
-    pb.ended = false;
+    pb.ended = pb.handedover = false;
     pb.endshown = 0;
     pb.cursor = ReplayCursor(&pb.replay);
     app.shell.messages.count = 0;
@@ -169,7 +170,7 @@ void playbackframe(App& app, int32_t elapsed) {
     PlaybackState& pb = app.playback;
     // Without a recorded frame to play, the picture is drawn again as it stands.
     if (!playdue(app, elapsed)) drawplayfield(g, app.dxdraw, app.perslist, app.patratele, 0);
-    if (pb.ended) {
+    if (pb.handedover) {
         if (const char* picture = outcomepicture(g.play.levelresult)) {
             const int item = app.perslist.find(picture);
             if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);

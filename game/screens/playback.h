@@ -37,9 +37,10 @@ struct PlaybackState {
     int speed = kNormalSpeed;
     int64_t budget = 0; // recorded time that may be played, in quarter ms
     bool haspending = false;
-    ReplayFrame pending;  // the next frame, waiting for its time
-    bool ended = false;   // the level has handed over: its outcome shows
-    int32_t endshown = 0; // ms the outcome has shown
+    ReplayFrame pending;     // the next frame, waiting for its time
+    bool ended = false;      // the level has handed over or the frames ran out: the end shows
+    bool handedover = false; // the level ended: its outcome picture shows
+    int32_t endshown = 0;    // ms the outcome has shown
     Replay replay;
     ReplayCursor cursor;
     std::unique_ptr<LevelRecord> record = std::make_unique<LevelRecord>();

@@ -1,7 +1,9 @@
 // The main menu's demos: 30 s without input start one, any key or click brings the menu back as
 // it was; and a replay asked for on the command line.
 #include <memory>
+#include <sstream>
 
+#include "game/screens/commandline.h"
 #include "game/screens/playback.h"
 #include "replay_fixture.h"
 #include "shared/replayfile.h"
@@ -144,6 +146,109 @@ TEST_F(Demo, ADemoOfAnEditedLevelIsLeftOut) {
         h->keyup(vk::Space);
     }
     EXPECT_TRUE(h->boxes.empty()) << "a demo that cannot play interrupts nobody";
+}
+
+} // namespace
+
+namespace {
+
+// `quillnest --replay FILE`: the checks before the window, the keys while it plays, the end.
+class WatchedReplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testreplay::writewalklevels(dir.file("Quillnest.lev"));
+        writereplay(dir.file("walk.qnr"), walkreplay(dir.file("Quillnest.lev"), 1, 60));
+    }
+    StartChoice commandline(const std::vector<std::string>& args, std::string& err) {
+        std::ostringstream out, errors;
+        const StartChoice c = readcommandline(args, dir.path(), out, errors);
+        err = errors.str();
+        return c;
+    }
+    void start(const std::string& file) {
+        before = dir.snapshot();
+        AppOptions options;
+        options.gamedir = dir.path();
+        options.headless = true;
+        options.seed = 7;
+        options.replayfile = file;
+        h = std::make_unique<Harness>(dir.path());
+        h->app = std::make_unique<App>(options);
+        h->app->errorbox = [this](const std::string& text) { h->boxes.push_back(text); };
+    }
+    GameDir dir;
+    std::vector<std::pair<std::string, std::string>> before;
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(WatchedReplay, DamagedOrChangedReplaysAreRefusedBeforeTheWindowOpens) {
+    writefile(dir.file("short.qnr"), "QNRP\x01");
+    Replay edited = walkreplay(dir.file("Quillnest.lev"), 1, 60);
+    edited.digest ^= 1;
+    writereplay(dir.file("edited.qnr"), edited);
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--replay"}, "option --replay needs a value"},
+        {{"--replay", dir.file("none.qnr")}, "none.qnr"},
+        {{"--replay", dir.file("short.qnr")}, "short.qnr: file ends while reading the version"},
+        {{"--replay", dir.file("edited.qnr")},
+         "edited.qnr: level 1 of Quillnest.lev has changed since the replay was recorded"},
+        {{"--replay", dir.file("walk.qnr"), "--level", "1"}, "cannot go together"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(commandline(c.args, err).exitstatus, 2) << c.expected;
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    }
+    std::string err;
+    const StartChoice ok = commandline({"--window", "--replay", dir.file("walk.qnr")}, err);
+    EXPECT_EQ(ok.exitstatus, -1) << err;
+    EXPECT_EQ(ok.replay, dir.file("walk.qnr"));
+}
+
+TEST_F(WatchedReplay, KeysChangeSpeedAndPauseOnlyAndTheProgramEndsWithTheReplay) {
+    start(dir.file("walk.qnr"));
+    ASSERT_TRUE(h->start());
+    PlaybackState& pb = h->app->playback;
+    ASSERT_TRUE(pb.active);
+    EXPECT_FALSE(pb.demo);
+    h->frame(100);
+    const double x = h->game().play.playerx;
+    EXPECT_GT(x, 60.0);
+
+    h->type("p");
+    h->key(vk::Left); // the player's keys move nothing
+    h->frame(200);
+    h->keyup(vk::Left);
+    EXPECT_EQ(h->game().play.playerx, x) << "paused";
+    h->type("p");
+    h->type("-");
+    h->frame(100); // 25 ms of the recording at x1/4
+    EXPECT_EQ(pb.speed, kNormalSpeed - 1);
+    EXPECT_GT(h->game().play.playerx, x);
+    EXPECT_LT(h->game().play.playerx, x + 0.3 * 40) << "at most two 20 ms frames";
+    h->type("++++++");
+    EXPECT_EQ(pb.speed, kPlaybackSpeeds - 1);
+
+    for (int k = 0; k < 300 && !h->app->shell.closerequested; ++k)
+        h->frame(20);
+    EXPECT_TRUE(h->app->shell.closerequested) << "the level and its outcome shown, the end";
+    EXPECT_EQ(h->game().play.levelresult, 1);
+    EXPECT_TRUE(FormClose(*h->app));
+    h.reset();
+    EXPECT_EQ(dir.snapshot(), before) << "watching writes nothing";
+    EXPECT_FALSE(fs::exists(dir.file("replays")));
+}
+
+TEST_F(WatchedReplay, EscStopsIt) {
+    start(dir.file("walk.qnr"));
+    ASSERT_TRUE(h->start());
+    h->frame(100);
+    h->key(vk::Esc);
+    EXPECT_TRUE(h->app->shell.closerequested);
+    EXPECT_TRUE(h->boxes.empty());
 }
 
 } // namespace
