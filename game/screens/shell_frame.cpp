@@ -34,6 +34,7 @@ void runframe(App& app, int32_t elapsed) {
     if (app.DXTimer.enabled()) DXTimerTimer(app, elapsed);
 }
 
+namespace {
 // True for the events a player makes: they keep the main menu's demos away.
 bool playerinput(InputEventType type) {
     switch (type) {
@@ -49,6 +50,7 @@ bool playerinput(InputEventType type) {
         return false;
     }
 }
+} // namespace
 
 void dispatch(App& app, const InputEvent& e) {
     const KeyShift shift{e.alt, e.ctrl, e.shift};
