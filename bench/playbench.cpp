@@ -53,6 +53,8 @@ PlayFigures runplay(App& app, const PlayRun& run) {
     }
     g.shell.showfps = false;
     g.shell.vulnerable = false;
+    // Recorded as every level played is, so the counts below include the recorder's.
+    app.recorder.begin(g, "stress.lev");
     setscreen(app, screen::Play);
     for (int i = 0; i < kWarmupFrames; ++i)
         runframe(app, run.elapsed);

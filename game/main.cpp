@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     options.userdir = dirs.userdir;
     options.levelsfile = choice.levelsfile;
     options.testlevel = choice.level;
+    options.replayfile = choice.replay;
     std::unique_ptr<App> app;
     try {
         app = std::make_unique<App>(options);

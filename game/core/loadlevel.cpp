@@ -11,6 +11,7 @@
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/printable.h"
+#include "shared/replayfile.h"
 
 namespace {
 
@@ -141,11 +142,25 @@ void resetcounters(PlayState& p) {
     p.levtime = 0;
     p.infotronsgot = 0;
     p.bombsheld = 0;
+    p.framebombs = 0;
+}
+
+// The player and the outcome as no level has touched them: a replay starts from the load alone.
+void resetplayer(PlayState& p) {
+    p.playerstate = 0;
+    p.dying = false;
+    p.deathtimer = 0;
+    p.idling = false;
+    p.idletimer = p.idleanimtimer = 0;
+    p.sprite = PlayerSprite{};
+    p.exitreached = p.gameover = p.aborted = false;
+    p.aborttimer = p.gameovertimer = p.exittimer = p.endtimer = 0;
 }
 
 // Everything after the record is in the play field.
 void finishload(Game& g) {
     PlayState& p = g.play;
+    resetplayer(p);
     borderring(p.level);
     takeoutmovers(p.level);
     p.pixelx = p.level.startx;
@@ -204,11 +219,12 @@ std::string levelspath(const Game& g) {
 }
 
 void loadlevel(Game& g, int32_t k) {
-    // A fixed seed lets tests and replays play a level the same way every time.
-    g.rng.reseed(
+    // The seed is kept, so a replay plays the level the same way; a fixed one lets tests do so.
+    g.play.seed =
         g.fixedseed != 0
             ? g.fixedseed
-            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    g.rng.reseed(g.play.seed);
     try {
         if (k < 1 || k > g.play.levels.levelcount)
             throw std::runtime_error("the levels file has " +
@@ -216,6 +232,7 @@ void loadlevel(Game& g, int32_t k) {
         cleargrid(g.play.level, false);
         readlevel(levelspath(g), g.play.levels, k, g.play.level);
         checkrecord(g.play.level);
+        g.play.digest = leveldigest(g.play.level);
         finishload(g);
     } catch (const std::exception& e) {
         throw LevelLoadError(printable(describe(g, k) + ": " + e.what()));
@@ -225,6 +242,7 @@ void loadlevel(Game& g, int32_t k) {
 void setuplevel(Game& g, const LevelRecord& record) {
     try {
         checkrecord(record);
+        g.play.digest = leveldigest(record);
         const bool inplace = &record == &g.play.level;
         cleargrid(g.play.level, inplace);
         if (!inplace) copyrecord(record, g.play.level);

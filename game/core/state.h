@@ -87,6 +87,9 @@ struct PlayState {
     tlevel level;
     std::string lastgraphicsfile;
     int32_t levelnumber = 1;
+    uint64_t seed = 0;      // the random seed of the last level load
+    uint64_t digest = 0;    // leveldigest of the level's record as loaded
+    int32_t framebombs = 0; // bombsheld after the last play frame: what a cheat added since
 
     // Player
     double playerx = 0, playery = 0;

@@ -15,6 +15,7 @@
 #include "game/platform/platform_system.h"
 #include "game/platform/sound.h"
 #include "game/platform/surface.h"
+#include "game/screens/playback.h"
 #include "game/screens/shell_effects.h"
 #include "game/screens/shellstate.h"
 
@@ -25,6 +26,7 @@ struct AppOptions {
     std::string levelsfile; // a levels file for this run only; empty: the configured one
     int32_t testlevel = 0;  // > 0: play this level at once, save nothing, end with the level
     std::string userdir;    // the folder written to, with its trailing separator; empty: gamedir
+    std::string replayfile; // a replay to watch, then end; nothing is saved
 };
 
 struct App {
@@ -47,6 +49,8 @@ struct App {
     EventPump events;
     ShellState shell;
     ShellEffects effects;
+    ReplayRecorder recorder; // the level being played, its buffer reserved once here
+    PlaybackState playback;
     // Start-up and load failures are reported through here; tests put a recorder in place.
     std::function<void(const std::string& text)> errorbox;
     bool fullscreen = true; // the display mode, also followed when headless

@@ -64,7 +64,7 @@ bool playsong(App& app, int32_t n) {
     const bool timerwason = app.DXTimer.enabled();
     settimer(app, false);
     if (g.config.musicenabled && n != g.shell.currentsong) {
-        g.shell.currentsong = n != 0 ? n : 1 + g.rng.random(g.config.songcount);
+        g.shell.currentsong = n != 0 ? n : 1 + app.shell.rng.random(g.config.songcount);
         const int32_t s = g.shell.currentsong;
         const bool known = s >= 1 && s <= g.config.songcount && s <= kMaxSongs;
         const std::string path =

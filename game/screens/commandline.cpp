@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "game/core/replay.h"
 #include "game/screens/shell.h"
 #include "shared/config.h"
 #include "shared/dirlookup.h"
@@ -27,6 +28,9 @@ constexpr const char* kHelp =
     "  --level N       a test run: play level N of the levels file straight away with the\n"
     "                  configured character; no progress is saved, the program ends with the\n"
     "                  level and prints how it ended: won, lost or aborted\n"
+    "  --replay FILE   watch a replay (.qnr), then end: + and - change the speed, P pauses,\n"
+    "                  Esc stops; its levels file is the one of that name in the game's\n"
+    "                  directory, or the one given with --levels\n"
     "  --help          show this text and end\n"
     "  --version       show the version and end\n";
 
@@ -84,6 +88,23 @@ std::string checklevels(const StartChoice& c, const DataDirs& dirs) {
                (dirs.installed() ? " nor in " + dirs.userdir : std::string());
     return {};
 }
+// Empty when the replay reads and its level is the one recorded; else what is wrong.
+std::string checkreplay(const StartChoice& c, const DataDirs& dirs) {
+    try {
+        const Replay replay = readreplay(c.replay);
+        auto record = std::make_unique<LevelRecord>();
+        const std::string name = std::filesystem::path(c.replay).filename().string();
+        readreplaylevel(replay, replaylevelspath(replay, dirs.userdir, dirs.gamedir, c.levelsfile),
+                        name, *record);
+        if (!isbarefilename(record->graphicsfile) || !fileexists(dirs, record->graphicsfile))
+            return name + ": its level needs the graphics set \"" + record->graphicsfile +
+                   "\", which is not in " + dirs.gamedir +
+                   (dirs.installed() ? " nor in " + dirs.userdir : std::string());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
 } // namespace
 
 StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs& dirs,
@@ -103,6 +124,10 @@ StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs
         }
         if (a == "--window") {
             c.window = true;
+        } else if (a == "--replay") {
+            if (k + 1 >= args.size()) return refuse(err, "option --replay needs a value");
+            if (args[++k].empty()) return refuse(err, "option --replay needs a file name");
+            c.replay = std::filesystem::absolute(args[k]).lexically_normal().string();
         } else if (a == "--levels" || a == "--level") {
             if (k + 1 >= args.size()) return refuse(err, "option " + a + " needs a value");
             const std::string& value = args[++k];
@@ -115,6 +140,12 @@ StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs
         } else {
             return refuse(err, "unknown option " + a);
         }
+    }
+    if (!c.replay.empty()) {
+        if (c.level > 0) return refuse(err, "--replay and --level cannot go together");
+        const std::string problem = checkreplay(c, dirs);
+        if (!problem.empty()) return refuse(err, problem);
+        return c;
     }
     if (!c.levelsfile.empty() || c.level > 0) {
         const std::string problem = checklevels(c, dirs);

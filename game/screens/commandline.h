@@ -14,6 +14,7 @@ struct StartChoice {
     bool window = false;    // start in the 640 x 480 window
     std::string levelsfile; // a levels file for this run only; empty: the configured one
     int32_t level = 0;      // > 0: a test run of this level
+    std::string replay;     // a replay to watch, then end
 };
 
 // Reads the arguments after the program name. --help and --version print to out; a bad option or

@@ -123,7 +123,10 @@ void mainmenu(App& app, int32_t elapsed) {
 
     if (m.smarrived) {
         slideitems(app, elapsed);
-        if (m.itemsarrived && !m.menuleaving) takeinput(app, elapsed);
+        if (m.itemsarrived && !m.menuleaving) {
+            takeinput(app, elapsed);
+            menuidle(app, elapsed);
+        }
         // Esc is swallowed while the items slide in or out.
         app.game->input.escrequest = false;
         const int top = static_cast<int>(m.menuitemsy);

@@ -16,7 +16,11 @@ void DXTimerTimer(App& app, int32_t elapsed) {
     if (!app.shell.surfaceready) return;
     // The keyboard reader's states are already current: the event pump runs just before.
     agemessages(app.shell.messages, elapsed);
-    if (app.shell.screenhandler) app.shell.screenhandler(app, elapsed);
+    app.playback.swallowchars = false;
+    if (app.playback.active)
+        playbackframe(app, elapsed);
+    else if (app.shell.screenhandler)
+        app.shell.screenhandler(app, elapsed);
     if (app.game->shell.showfps) {
         char text[32];
         std::snprintf(text, sizeof text, "FPS: %d", app.DXTimer.framerate());
@@ -30,8 +34,34 @@ void runframe(App& app, int32_t elapsed) {
     if (app.DXTimer.enabled()) DXTimerTimer(app, elapsed);
 }
 
+namespace {
+// True for the events a player makes: they keep the main menu's demos away.
+bool playerinput(InputEventType type) {
+    switch (type) {
+    case InputEventType::KeyDown:
+    case InputEventType::KeyUp:
+    case InputEventType::Char:
+    case InputEventType::StateDown:
+    case InputEventType::MouseDown:
+    case InputEventType::MouseUp:
+    case InputEventType::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void dispatch(App& app, const InputEvent& e) {
     const KeyShift shift{e.alt, e.ctrl, e.shift};
+    if (playerinput(e.type)) app.playback.idletime = 0;
+    if (app.playback.active) {
+        playbackinput(app, e);
+        return;
+    }
+    // The key that ended a demo has done its work.
+    if (e.type == InputEventType::KeyDown) app.playback.swallowchars = false;
+    if (e.type == InputEventType::Char && app.playback.swallowchars) return;
     switch (e.type) {
     case InputEventType::KeyDown:
         // A held key went down once: a screen that took its state or request must not get it

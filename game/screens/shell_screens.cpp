@@ -30,6 +30,7 @@ void loadlevelscreen(App& app, int32_t) {
         setscreen(app, screen::Players);
         return;
     }
+    beginrecording(app);
     setscreen(app, screen::Play);
 }
 } // namespace
@@ -63,6 +64,7 @@ void setscreen(App& app, int32_t n) {
             break;
         case screen::LevelEnd:
             app.shell.levelinprogress = false;
+            finishrecording(app);
             break;
         default:
             break;

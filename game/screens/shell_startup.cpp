@@ -110,6 +110,7 @@ bool FormCreate(App& app) {
     if (seed == 0)
         seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     g.rng.reseed(seed);
+    app.shell.rng.reseed(seed);
 
     for (const char* name : kDataFiles)
         if (!fileexists(g, name)) {
@@ -162,6 +163,8 @@ bool FormCreate(App& app) {
     g.shell.currentsong = -1;
     app.shell.musicopen = false;
 
+    finddemos(app, app.shell.rng);
+    if (!app.options.replayfile.empty()) return startplayback(app, app.options.replayfile, false);
     if (app.options.testlevel > 0) {
         g.play.levelnumber = app.options.testlevel;
         setscreen(app, screen::LoadLevel);
@@ -178,7 +181,8 @@ bool FormClose(App& app) {
         app.mediap.close();
         app.shell.musicopen = false;
     }
-    if (app.options.testlevel > 0) return true; // a test run leaves the player's files alone
+    // A test run and a replay watched leave the player's files alone.
+    if (app.options.testlevel > 0 || !app.options.replayfile.empty()) return true;
     // Said at start-up; the files are never written anywhere else instead.
     if (!g.cansave) return false;
     bool ok = true;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/core/effects.h"
 #include "game/screens/screenstates.h"
 
 struct App;
@@ -56,6 +57,7 @@ struct ShellState {
     bool surfaceready = false;    // between DXDrawInitialize and DXDrawFinalize
     bool levelinprogress = false; // from entering the play screen until the level-end screen
     bool musicopen = false;
+    Rng rng; // random songs and demos: the level's own random source stays untouched
     bool closerequested = false;               // the program ends after this frame
     const char* caption = "Quillnest [Pause]"; // the window's caption, kept also when headless
     MessageQueue messages;

@@ -18,12 +18,16 @@
 #include "scenario.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/replayfile.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quillnest-sim (--map FILE | --lev FILE --level N) [--dt MS] [--seed N]\n"
-    "                     [--script FILE] [--at MS[,MS...]] [--screenshot FILE.png]\n";
+    "                     [--script FILE] [--record FILE.qnr] [--at MS[,MS...]]\n"
+    "                     [--screenshot FILE.png]\n"
+    "       quillnest-sim --replay FILE.qnr [--lev FILE] [--at MS[,MS...]]\n"
+    "                     [--screenshot FILE.png]\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -59,6 +63,8 @@ std::string programdir(const char* argv0) {
 
 struct Options {
     std::string map, lev, script;
+    std::string record, replay; // a replay to write, a replay to play
+    bool seeded = false, timed = false;
     std::string screenshot; // the last frame's picture, for looking at a scenario
     int32_t level = 0;
     int32_t dt = 16;
@@ -78,10 +84,16 @@ Options parseoptions(int argc, char** argv) {
             o.lev = value;
         else if (arg == "--level")
             o.level = number<int32_t>(value, "--level", 1, kMaxLevels);
-        else if (arg == "--dt")
+        else if (arg == "--dt") {
             o.dt = number<int32_t>(value, "--dt", 1, 10000);
-        else if (arg == "--seed")
+            o.timed = true;
+        } else if (arg == "--seed") {
             o.seed = number<uint64_t>(value, "--seed", 0, UINT64_MAX);
+            o.seeded = true;
+        } else if (arg == "--record")
+            o.record = value;
+        else if (arg == "--replay")
+            o.replay = value;
         else if (arg == "--script")
             o.script = value;
         else if (arg == "--screenshot")
@@ -101,6 +113,15 @@ Options parseoptions(int argc, char** argv) {
         } else
             throw UsageError("unknown option " + std::string(arg));
     }
+    if (!o.replay.empty()) {
+        // The replay holds the level, its seed and every frame's time and input.
+        if (!o.map.empty() || o.level != 0 || !o.script.empty() || o.seeded || o.timed ||
+            !o.record.empty())
+            throw UsageError("--replay takes only --lev, --at and --screenshot");
+        return o;
+    }
+    if (!o.record.empty() && o.lev.empty())
+        throw UsageError("--record needs --lev: a replay names its levels file");
     if (o.map.empty() == o.lev.empty()) throw UsageError("give either --map or --lev");
     if (!o.lev.empty() && o.level == 0) throw UsageError("--lev needs --level");
     if (o.lev.empty() && o.level != 0) throw UsageError("--level goes with --lev");
@@ -121,7 +142,20 @@ int run(int argc, char** argv) {
             << "quillnest-sim: \"quillnest.dxg\" is not beside the program; drawing without it\n";
 
     auto record = std::make_unique<LevelRecord>();
-    if (!o.map.empty()) {
+    Replay replay;
+    if (!o.replay.empty()) {
+        replay = readreplay(o.replay);
+        // The levels file named by the replay, beside the program unless --lev gives one.
+        std::string levels = o.lev;
+        if (levels.empty()) {
+            auto found = findfilenocase(g.gamedir, replay.levelsfile);
+            if (!found)
+                throw std::runtime_error(o.replay + ": its levels file " + replay.levelsfile +
+                                         " is not beside the program; give it with --lev");
+            levels = *found;
+        }
+        readreplaylevel(replay, levels, o.replay, *record);
+    } else if (!o.map.empty()) {
         loadtextmap(o.map, *record, &scenario->legend);
     } else {
         readlevelsdirectory(o.lev, g.play.levels, g.play.levelnames);
@@ -142,8 +176,23 @@ int run(int argc, char** argv) {
     if (!present)
         std::cerr << "quillnest-sim: graphics set \"" << graphics
                   << "\" is not beside the program; drawing without it\n";
-    scenario->start(*record, o.seed, present);
-    scenario->run(script, o.at);
+    if (!o.replay.empty()) {
+        scenario->startreplay(replay, *record, present);
+        scenario->runreplay(replay, o.at);
+    } else {
+        ReplayRecorder recorder;
+        scenario->start(*record, o.seed, present);
+        if (!o.record.empty()) {
+            recorder.begin(g, std::filesystem::path(o.lev).filename().string());
+            scenario->recorder = &recorder;
+        }
+        scenario->run(script, o.at);
+        if (!o.record.empty()) {
+            if (recorder.overflowed())
+                throw std::runtime_error(o.record + ": the run is too long for a replay");
+            writereplay(o.record, recorder.finish(g));
+        }
+    }
 
     if (!o.screenshot.empty() &&
         IMG_SavePNG(static_cast<SDL_Surface*>(scenario->surface().native()),

@@ -89,35 +89,39 @@ Scenario::Scenario()
 
 Scenario::~Scenario() = default;
 
-void Scenario::start(const LevelRecord& record, uint64_t seed, bool loadgraphics) {
+void Scenario::prepare(const LevelRecord& record, bool loadgraphics) {
     Game& g = *game_;
     g.config.showtips = g.config.soundsenabled = g.config.musicenabled = true;
     initanimationtables(g.tables, g.config.speed);
     effects_.clear();
     g.input = InputState{};
-    // What the shell's reset leaves before a level.
-    PlayState& p = g.play;
-    p.playerstate = 0;
-    p.dying = false;
-    p.deathtimer = 0;
-    p.idling = false;
-    p.idletimer = p.idleanimtimer = 0;
-    p.sprite = PlayerSprite{};
-    p.exitreached = p.gameover = p.aborted = false;
-    p.aborttimer = p.gameovertimer = p.exittimer = p.endtimer = 0;
+    if (!loadgraphics) g.play.lastgraphicsfile = record.graphicsfile;
+}
 
-    g.rng.reseed(seed);
-    if (!loadgraphics) p.lastgraphicsfile = record.graphicsfile;
-    setuplevel(g, record);
-    p.paused = false;
+void Scenario::started() {
+    game_->play.paused = false;
     screen = kPlayScreen;
     frames = 0;
     time = 0;
     snapshots.clear();
 }
 
+void Scenario::start(const LevelRecord& record, uint64_t seed, bool loadgraphics) {
+    Game& g = *game_;
+    prepare(record, loadgraphics);
+    g.play.seed = seed;
+    g.rng.reseed(seed);
+    setuplevel(g, record);
+    started();
+}
+
+void Scenario::startreplay(const Replay& replay, const LevelRecord& record, bool loadgraphics) {
+    prepare(record, loadgraphics);
+    startreplaylevel(*game_, replay, record);
+    started();
+}
+
 void Scenario::frame(uint8_t keys) {
-    if (!playing()) return;
     Game& g = *game_;
     g.input.up = keys & key::Up;
     g.input.down = keys & key::Down;
@@ -125,13 +129,23 @@ void Scenario::frame(uint8_t keys) {
     g.input.right = keys & key::Right;
     g.input.snapkey = keys & key::Space;
     g.input.bombkey = keys & key::Ctrl;
-    effects_.agemessages(dt);
-    simulationstep(g, dt);
-    drawplayfield(g, *surface_, *perslist_, *patratele_, dt);
-    const ScreenRequests next = playoutcome(g, dt);
+    step(takeframe(g, dt));
+}
+
+void Scenario::step(const ReplayFrame& f) {
+    if (!playing()) return;
+    Game& g = *game_;
+    applyframe(g, f);
+    if (recorder) recorder->add(f);
+    const auto elapsed = static_cast<int32_t>(f.elapsed);
+    effects_.agemessages(elapsed);
+    simulationstep(g, elapsed);
+    drawplayfield(g, *surface_, *perslist_, *patratele_, elapsed);
+    const ScreenRequests next = playoutcome(g, elapsed);
+    endframe(g);
     if (next.last() != nextscreen::Stay) screen = next.last();
     ++frames;
-    time += dt;
+    time += elapsed;
 }
 
 void Scenario::snapshot() {
@@ -180,6 +194,13 @@ void Scenario::command(const ScriptCommand& c) {
     }
 }
 
+void Scenario::finishat() {
+    while (nextat_ < at_.size()) {
+        if (playing()) frame(0);
+        snapshot();
+    }
+}
+
 void Scenario::run(const std::vector<ScriptCommand>& commands, const std::vector<int64_t>& at) {
     if (dt <= 0) throw std::invalid_argument("the frame time must be at least 1 ms");
     at_ = at;
@@ -187,10 +208,20 @@ void Scenario::run(const std::vector<ScriptCommand>& commands, const std::vector
     snapshot();
     for (const ScriptCommand& c : commands)
         command(c);
-    while (nextat_ < at_.size()) {
-        if (playing()) frame(0);
+    finishat();
+}
+
+void Scenario::runreplay(const Replay& replay, const std::vector<int64_t>& at) {
+    at_ = at;
+    nextat_ = 0;
+    snapshot();
+    ReplayCursor cursor(&replay);
+    ReplayFrame f;
+    while (playing() && cursor.next(f)) {
+        step(f);
         snapshot();
     }
+    finishat();
 }
 
 std::string Scenario::json() const {

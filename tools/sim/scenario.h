@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/replay.h"
 #include "game/core/textmap.h"
 #include "recordingeffects.h"
 #include "script.h"
@@ -36,14 +37,23 @@ class Scenario {
     // `loadgraphics` the level's graphics set is loaded from game().gamedir; otherwise the one
     // in patratele() is used as it is. Throws LevelLoadError.
     void start(const LevelRecord& record, uint64_t seed, bool loadgraphics);
+    // The same for a replay of the level (its record read and checked by readreplaylevel).
+    void startreplay(const Replay& replay, const LevelRecord& record, bool loadgraphics);
 
     // One frame of `dt` ms with these keys (bits of key::) held: the frame handler's message
     // ageing, then the play screen: simulation, drawing, outcome. Does nothing once the play
     // screen has handed over to another screen.
     void frame(uint8_t keys);
+    // One frame as recorded: its time and input.
+    void step(const ReplayFrame& frame);
     // Runs commands; before every frame, records the state of each `at` time (ms, ascending)
     // that has been reached. After the script it goes on without keys until the last `at`.
     void run(const std::vector<ScriptCommand>& commands, const std::vector<int64_t>& at = {});
+    // Plays a replay's frames until they end or the level hands over, with `at` as for run.
+    void runreplay(const Replay& replay, const std::vector<int64_t>& at = {});
+
+    // When set, every frame played is added to it (begin it after start).
+    ReplayRecorder* recorder = nullptr;
 
     int32_t dt = 16;
     int64_t frames = 0;
@@ -55,7 +65,10 @@ class Scenario {
     std::string json() const;
 
   private:
+    void prepare(const LevelRecord& record, bool loadgraphics);
+    void started();
     void command(const ScriptCommand& c);
+    void finishat();
     void snapshot();
     bool playing() const { return screen == 9; }
 
