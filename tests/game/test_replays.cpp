@@ -107,6 +107,16 @@ class Recording : public MenuTest {
         h->keyup(vk::Right);
         ASSERT_EQ(screen(), screen::Players);
     }
+    // The game as installed: the shipped files in dir, the player's files in `user`.
+    void restartinstalled(const std::string& user) {
+        h = std::make_unique<Harness>(dir.path());
+        h->game().userdir = user;
+        ASSERT_TRUE(h->start());
+        g().players.playercount = 1;
+        g().players.playernames[1] = "Ana/..";
+        g().players.currentplayer = 1;
+        g().players.levelreached[1] = 2;
+    }
     std::string folder() { return dir.file("replays/Ana%2F%2E%2E/"); }
     Replay best() { return readreplay(folder() + "Quillnest%2Elev-1.qnr"); }
     Replay last() { return readreplay(folder() + "last.qnr"); }
@@ -146,6 +156,15 @@ TEST_F(Recording, ADamagedBestRunIsReplacedAndTheGameGoesOn) {
     writefile(folder() + "Quillnest%2Elev-1.qnr", "QNRP garbage");
     play(0);
     EXPECT_EQ(best().outcome, replayoutcome::Won);
+}
+
+TEST_F(Recording, AnInstalledGameKeepsRunsInTheUsersFolderOnly) {
+    const std::string user = dir.file("home/quillnest/");
+    restartinstalled(user);
+    play(0);
+    EXPECT_EQ(readreplay(user + "replays/Ana%2F%2E%2E/last.qnr").outcome, replayoutcome::Won);
+    EXPECT_TRUE(fs::exists(user + "replays/Ana%2F%2E%2E/Quillnest%2Elev-1.qnr"));
+    EXPECT_FALSE(fs::exists(dir.file("replays")));
 }
 
 } // namespace
