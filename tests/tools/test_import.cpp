@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "runcommand.h"
 #include "shared/levelsfile.h"
 #include "shared/supaplexlevels.h"
 #include "shared/supaplexsample.h"
@@ -70,17 +71,10 @@ class Import : public testing::Test {
     int run(const std::string& program, const std::string& args, std::string& out,
             std::string& err) const {
         const std::string errors = path("stderr.txt");
-        FILE* pipe =
-            popen(((outdir / program).string() + " " + args + " 2>" + errors).c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        out.clear();
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        const int status = pclose(pipe);
+        const int status = runcommand((outdir / program).string() + " " + args + " 2>" + errors, out);
         err = readfile(errors).value_or("");
         fs::remove(errors);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
     int levels(const std::string& args, std::string& out, std::string& err) const {
         return run("quillnest-levels", args, out, err);

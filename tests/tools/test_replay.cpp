@@ -16,6 +16,7 @@
 #include "game/core/textmap.h"
 #include "game/screens/replays.h"
 #include "game/test_shell_fixture.h"
+#include "runcommand.h"
 #include "scenario.h"
 #include "script.h"
 #include "shared/levelsfile.h"
@@ -249,14 +250,7 @@ class ReplayProgram : public ::testing::Test {
   protected:
     void SetUp() override { program = (outdir() / "quillnest-sim").string(); }
     int run(const std::string& args, std::string& out) {
-        FILE* pipe = popen((program + " " + args + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        out.clear();
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return runcommand(program + " " + args + " 2>&1", out);
     }
     testshell::GameDir dir;
     std::string program;

@@ -14,6 +14,7 @@
 #include "game/core/game.h"
 #include "game/core/textmap.h"
 #include "recordingeffects.h"
+#include "runcommand.h"
 #include "scenario.h"
 #include "script.h"
 #include "shared/levelsfile.h"
@@ -226,14 +227,7 @@ class SimProgram : public testing::Test {
     }
     // Runs the program with arguments; returns its exit code, output and errors in `out`.
     int run(const std::string& args, std::string& out) {
-        FILE* pipe = popen((program + " " + args + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        out.clear();
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return runcommand(program + " " + args + " 2>&1", out);
     }
     fs::path dir;
     std::string program;
