@@ -20,6 +20,7 @@ installed=(
   share/quillnest/computer.dxg share/quillnest/forest.dxg share/quillnest/underground.dxg
   share/quillnest/kitchen.dxg share/quillnest/sounds.dxg share/quillnest/menu.ogg
   share/quillnest/Quillnest.cfg share/quillnest/Quillnest.lev share/quillnest/Editor.hlp
+  share/quillnest/demos/01-first-steps.qnr
   share/applications/org.quillnest.Quillnest.desktop
   share/applications/org.quillnest.Quillnest.Editor.desktop
   share/metainfo/org.quillnest.Quillnest.metainfo.xml
