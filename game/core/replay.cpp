@@ -159,7 +159,11 @@ void startreplaylevel(Game& g, const Replay& replay, const LevelRecord& record) 
     g.config.speed = speed;
     initanimationtables(g.tables, speed);
     g.shell.vulnerable = true;
+    // The pointer is not part of a run: it stays where it is.
+    const int32_t mousex = g.input.mousex, mousey = g.input.mousey;
     g.input = InputState{};
+    g.input.mousex = mousex;
+    g.input.mousey = mousey;
     p.levelnumber = replay.level;
 
     p.seed = replay.seed;

@@ -59,7 +59,11 @@ void restoremenu(App& app) {
     g.rng = s.rng;
     app.shell.messages = s.messages;
     g.config.showtips = s.showtips;
+    // Held keys are dropped; the pointer stays where it is, so the menu's cursor does not jump.
+    const int32_t mousex = g.input.mousex, mousey = g.input.mousey;
     g.input = InputState{};
+    g.input.mousex = mousex;
+    g.input.mousey = mousey;
 }
 
 void report(App& app, bool demo, const std::string& text) {

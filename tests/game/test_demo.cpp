@@ -118,6 +118,7 @@ TEST_F(Demo, InputKeepsItAwayAndEachDemoIsADifferentOne) {
 }
 
 TEST_F(Demo, EndsByItselfAfterTheLevelAndTheOutcome) {
+    h->mouse(InputEventType::MouseMove, 300, 200);
     idle(kDemoIdleMs + 20);
     ASSERT_TRUE(pb().active);
     // The level is won after three steps and 500 ms; the outcome shows 2 s.
@@ -126,6 +127,8 @@ TEST_F(Demo, EndsByItselfAfterTheLevelAndTheOutcome) {
     EXPECT_EQ(g().play.levelresult, 1) << "the recorded frames won the level";
     EXPECT_EQ(screen(), screen::MainMenu);
     EXPECT_EQ(s().menu.menuchoice, 2);
+    EXPECT_EQ(g().input.mousex, 300) << "the menu's cursor stays where the pointer is";
+    EXPECT_EQ(g().input.mousey, 200);
 }
 
 TEST_F(Demo, ADemoOfAnEditedLevelIsLeftOut) {
