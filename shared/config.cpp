@@ -73,10 +73,6 @@ class ConfigReader {
 
 constexpr const char* kLineEnd = "\r\n";
 
-// Values are file names and numbers: 100 songs and 100 level songs come to some 30 KB with the
-// longest file names; this leaves room for hand edits.
-constexpr uint64_t kMaxConfigurationBytes = 1 << 20;
-
 void writeline(std::string& out, std::string_view line) {
     out += line;
     out += kLineEnd;

@@ -1,6 +1,7 @@
 // The configuration file "Quillnest.cfg": a text file read by the position of its entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "shared/settings.h"
 
 constexpr const char* kConfigurationFile = "Quillnest.cfg";
+// Values are file names and numbers: 100 songs and 100 level songs come to some 30 KB with the
+// longest file names; this leaves room for hand edits.
+constexpr uint64_t kMaxConfigurationBytes = 1 << 20;
 
 // Reads the entries in order into config. On an error (FormatError "<name>: ...") the settings
 // read before it keep their new values and the others are left as they were.

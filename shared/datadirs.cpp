@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include "shared/atomicfile.h"
 #include "shared/config.h"
 #include "shared/dirlookup.h"
+#include "shared/filebytes.h"
 
 namespace fs = std::filesystem;
 
@@ -50,10 +49,8 @@ std::string copyconfiguration(const DataDirs& dirs) {
     if (findfilenocase(dirs.userdir, kConfigurationFile)) return {};
     const auto shipped = findfilenocase(dirs.gamedir, kConfigurationFile);
     if (!shipped) return {}; // the start-up reports the missing configuration
-    std::ifstream in(*shipped, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in.eof() && in.fail()) return "cannot read " + *shipped;
     try {
+        const std::vector<uint8_t> bytes = readwholefile(*shipped, kMaxConfigurationBytes);
         replacefileatomically(dirs.userdir + kConfigurationFile, std::span<const uint8_t>(bytes));
     } catch (const std::exception& e) {
         return e.what();
