@@ -174,12 +174,7 @@ void playbackframe(App& app, int32_t elapsed) {
     PlaybackState& pb = app.playback;
     // Without a recorded frame to play, the picture is drawn again as it stands.
     if (!playdue(app, elapsed)) drawplayfield(g, app.dxdraw, app.perslist, app.patratele, 0);
-    if (pb.handedover) {
-        if (const char* picture = outcomepicture(g.play.levelresult)) {
-            const int item = app.perslist.find(picture);
-            if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);
-        }
-    }
+    if (pb.handedover) drawoutcome(app);
     if (pb.demo)
         drawlabel(app, kDemoLabel);
     else

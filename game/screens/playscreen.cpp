@@ -14,6 +14,7 @@
 #include "game/screens/replays.h"
 #include "game/screens/shell.h"
 
+namespace {
 const char* outcomepicture(int32_t levelresult) {
     switch (levelresult) {
     case 1:
@@ -24,6 +25,14 @@ const char* outcomepicture(int32_t levelresult) {
         return picturename(GamePicture::aborted);
     default:
         return nullptr;
+    }
+}
+} // namespace
+
+void drawoutcome(App& app) {
+    if (const char* name = outcomepicture(app.game->play.levelresult)) {
+        const int item = app.perslist.find(name);
+        if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);
     }
 }
 
@@ -72,10 +81,7 @@ void finishrecording(App& app) {
 void levelend(App& app, int32_t elapsed) {
     Game& g = *app.game;
     drawplayfield(g, app.dxdraw, app.perslist, app.patratele, elapsed);
-    if (const char* name = outcomepicture(g.play.levelresult)) {
-        const int item = app.perslist.find(name);
-        if (item >= 0) app.dxdraw.draw(app.perslist, item, 0, kOutcomeX, kOutcomeY);
-    }
+    drawoutcome(app);
     if (!levelendexpired(g, elapsed)) return;
     if (app.options.testlevel > 0) {
         app.testresult = g.play.levelresult;

@@ -20,5 +20,5 @@ void levelend(App& app, int32_t elapsed);
 // Top-left corner of the outcome picture on the back surface.
 constexpr int kOutcomeX = 206;
 constexpr int kOutcomeY = 173;
-// The picture of an outcome (`levelresult`) in the character image list; nullptr for none.
-const char* outcomepicture(int32_t levelresult);
+// Draws the picture of the level's outcome (won, killed, aborted) over the play field, if any.
+void drawoutcome(App& app);
