@@ -5,6 +5,7 @@
 #include "game/core/cells.h"
 #include "game/core/game.h"
 #include "game/core/pictures.h"
+#include "game/core/tick.h"
 #include "game/platform/image_list.h"
 #include "game/platform/surface.h"
 
@@ -38,22 +39,8 @@ void drawnamed(Surface& s, const ImageList& list, GamePicture picture, int patte
     if (item >= 0) drawitem(s, list, item, pattern, x, y);
 }
 
-// Advances one cell's animation, then draws it.
-void drawcell(Game& g, Surface& s, const ImageList& patratele, tcell& c, int x, int y,
-              int32_t elapsed) {
-    const int32_t frames = framecountof(g.tables, c.code);
-    if (frames > 0) {
-        c.phase += framerateof(g.tables, c.code) * 0.001 * elapsed;
-        if (c.phase > frames) {
-            if (c.code >= cell::EatingFirst) {
-                c.code = cell::Empty; // the one-shot animation is over
-                c.phase = 0;
-            } else {
-                c.phase -= frames;
-            }
-        }
-    }
-    // Most cells of a large level lie off the screen: they animate, but skip the blit call.
+void drawcell(Surface& s, const ImageList& patratele, const tcell& c, int x, int y) {
+    // Most cells of a large level lie off the screen: skip the blit call.
     const int left = x - c.offsetx, top = y - c.offsety;
     if (left >= s.width() || top >= s.height() || left + patratele.patternwidth(c.code) <= 0 ||
         top + patratele.patternheight(c.code) <= 0)
@@ -61,14 +48,14 @@ void drawcell(Game& g, Surface& s, const ImageList& patratele, tcell& c, int x, 
     drawitem(s, patratele, c.code, static_cast<int>(c.phase) + c.patternbase, left, top);
 }
 
-void tilepass(Game& g, Surface& s, const ImageList& patratele, int32_t layer, int32_t first,
-              int32_t lastrow, int32_t lastcol, int cx, int cy, int32_t elapsed) {
-    tlevel& level = g.play.level;
+void tilepass(const Game& g, Surface& s, const ImageList& patratele, int32_t layer, int32_t first,
+              int32_t lastrow, int32_t lastcol, int cx, int cy) {
+    const tlevel& level = g.play.level;
     for (int32_t r = first; r <= lastrow; ++r)
         for (int32_t c = first; c <= lastcol; ++c) {
-            tcell& cellref = level.cells[r][c];
+            const tcell& cellref = level.cells[r][c];
             if (cellref.layer == layer)
-                drawcell(g, s, patratele, cellref, cx + kCell * c, cy + kCell * r, elapsed);
+                drawcell(s, patratele, cellref, cx + kCell * c, cy + kCell * r);
         }
 }
 
@@ -158,6 +145,7 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
     PlayState& p = g.play;
     tlevel& level = p.level;
     Surface& s = surface;
+    animatecells(g, elapsed);
 
     drawitem(s, patratele, 0, 0, 0, 0);
 
@@ -184,10 +172,10 @@ void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const I
     drawmargins(s, perslist, level.width, level.height, cx, cy);
     const int32_t lastrow = level.height + 1 < kGridSize ? level.height + 1 : kGridSize - 1;
     const int32_t lastcol = level.width + 1 < kGridSize ? level.width + 1 : kGridSize - 1;
-    tilepass(g, s, patratele, layer::Pass1, 0, lastrow, lastcol, cx, cy, elapsed);
-    tilepass(g, s, patratele, layer::Pass2, 1, level.height, level.width, cx, cy, elapsed);
+    tilepass(g, s, patratele, layer::Pass1, 0, lastrow, lastcol, cx, cy);
+    tilepass(g, s, patratele, layer::Pass2, 1, level.height, level.width, cx, cy);
     drawplayersprite(s, perslist, p.sprite, p.worldx, p.worldy);
-    tilepass(g, s, patratele, layer::Pass3, 1, level.height, level.width, cx, cy, elapsed);
+    tilepass(g, s, patratele, layer::Pass3, 1, level.height, level.width, cx, cy);
 
     const int explosion = perslist.find(picturename(GamePicture::explozie));
     if (explosion >= 0)

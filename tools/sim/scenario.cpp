@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int32_t kPlayScreen = 9;
-// A step or snap that has not ended after this long is given up (a player frozen for good).
-constexpr int64_t kStepLimitMs = 60 * 1000;
 
 class JsonWriter {
   public:
@@ -123,12 +121,7 @@ void Scenario::startreplay(const Replay& replay, const LevelRecord& record, bool
 
 void Scenario::frame(uint8_t keys) {
     Game& g = *game_;
-    g.input.up = keys & key::Up;
-    g.input.down = keys & key::Down;
-    g.input.left = keys & key::Left;
-    g.input.right = keys & key::Right;
-    g.input.snapkey = keys & key::Space;
-    g.input.bombkey = keys & key::Ctrl;
+    setkeys(g.input, keys);
     step(takeframe(g, dt));
 }
 
@@ -156,42 +149,20 @@ void Scenario::snapshot() {
 }
 
 void Scenario::command(const ScriptCommand& c) {
-    const PlayState& p = game_->play;
-    switch (c.kind) {
-    case ScriptCommand::Kind::Hold:
-    case ScriptCommand::Kind::Wait: {
-        // The Esc key sets its request once, when it goes down.
-        if (c.keys & key::Esc) game_->input.escrequest = true;
-        const int64_t end = time + c.ms;
-        while (playing() && time < end) {
-            frame(c.keys);
-            snapshot();
+    // Every frame of the command, then the states of the `at` times it reached.
+    class Frames : public FramePlayer {
+      public:
+        explicit Frames(Scenario& s) : s_(s) {}
+        bool playing() const override { return s_.playing(); }
+        void frame(uint8_t keys) override {
+            s_.frame(keys);
+            s_.snapshot();
         }
-        break;
-    }
-    case ScriptCommand::Kind::Bomb:
-        frame(c.keys);
-        snapshot();
-        break;
-    case ScriptCommand::Kind::Step:
-    case ScriptCommand::Kind::Snap: {
-        // Held until the player has left its rest and come back to it on a cell centre (a snap
-        // rests again when the snapped cell is empty), or until a frame in which the player was
-        // free to act leaves it at rest: nothing gave way.
-        bool moved = false;
-        const int64_t limit = time + kStepLimitMs;
-        while (playing() && time < limit) {
-            const bool free = p.playerstate == 0 && !p.dying;
-            frame(c.keys);
-            snapshot();
-            if (p.playerstate != 0)
-                moved = true;
-            else if (moved || free)
-                break;
-        }
-        break;
-    }
-    }
+
+      private:
+        Scenario& s_;
+    } frames(*this);
+    playcommand(frames, *game_, c, dt);
 }
 
 void Scenario::finishat() {

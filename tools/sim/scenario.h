@@ -9,8 +9,8 @@
 
 #include "game/core/replay.h"
 #include "game/core/textmap.h"
+#include "game/script/script.h"
 #include "recordingeffects.h"
-#include "script.h"
 
 struct Game;
 struct LevelRecord;

@@ -1,8 +1,10 @@
-// Parsing the scenario runner's input script.
+// Reading, writing and playing input scripts.
 #include "script.h"
 
 #include <charconv>
 #include <stdexcept>
+
+#include "game/core/game.h"
 
 namespace {
 
@@ -131,4 +133,116 @@ std::vector<ScriptCommand> parsescript(std::string_view text, std::string_view s
             fail(source, line, "unexpected \"" + std::string(trim(rest)) + "\"");
     }
     return commands;
+}
+
+namespace {
+
+std::string keynames(uint8_t keys) {
+    static constexpr struct {
+        const char* name;
+        uint8_t bit;
+    } kNames[] = {{"up", key::Up},       {"down", key::Down},   {"left", key::Left},
+                  {"right", key::Right}, {"space", key::Space}, {"ctrl", key::Ctrl},
+                  {"esc", key::Esc}};
+    std::string out;
+    for (const auto& k : kNames)
+        if (keys & k.bit) {
+            if (!out.empty()) out += '+';
+            out += k.name;
+        }
+    return out;
+}
+
+char directionletter(uint8_t keys) {
+    if (keys & key::Up) return 'U';
+    if (keys & key::Down) return 'D';
+    if (keys & key::Left) return 'L';
+    return 'R';
+}
+
+} // namespace
+
+std::string formatscript(const std::vector<ScriptCommand>& commands) {
+    constexpr size_t kLineLength = 60;
+    std::string out, line;
+    auto flush = [&] {
+        if (line.empty()) return;
+        out += line;
+        out += '\n';
+        line.clear();
+    };
+    for (const ScriptCommand& c : commands) {
+        switch (c.kind) {
+        case ScriptCommand::Kind::Hold:
+            flush();
+            // A hold of no key is a wait: "hold" needs a key name.
+            out += c.keys == 0 ? "wait " + std::to_string(c.ms)
+                               : "hold " + keynames(c.keys) + ' ' + std::to_string(c.ms);
+            out += '\n';
+            break;
+        case ScriptCommand::Kind::Wait:
+            flush();
+            out += "wait " + std::to_string(c.ms) + '\n';
+            break;
+        case ScriptCommand::Kind::Step:
+            line += directionletter(c.keys);
+            break;
+        case ScriptCommand::Kind::Snap:
+            if (!line.empty() && line.back() != ' ') line += ' ';
+            line += 'S';
+            line += directionletter(c.keys);
+            line += ' ';
+            break;
+        case ScriptCommand::Kind::Bomb:
+            line += 'B';
+            break;
+        }
+        if (line.size() >= kLineLength) {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            flush();
+        }
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    flush();
+    return out;
+}
+
+void setkeys(InputState& input, uint8_t keys) {
+    input.up = keys & key::Up;
+    input.down = keys & key::Down;
+    input.left = keys & key::Left;
+    input.right = keys & key::Right;
+    input.snapkey = keys & key::Space;
+    input.bombkey = keys & key::Ctrl;
+}
+
+void playcommand(FramePlayer& player, Game& g, const ScriptCommand& c, int32_t dt) {
+    const PlayState& p = g.play;
+    switch (c.kind) {
+    case ScriptCommand::Kind::Hold:
+    case ScriptCommand::Kind::Wait:
+        // The Esc key sets its request once, when it goes down.
+        if (c.keys & key::Esc) g.input.escrequest = true;
+        for (int64_t t = 0; player.playing() && t < c.ms; t += dt)
+            player.frame(c.keys);
+        break;
+    case ScriptCommand::Kind::Bomb:
+        if (player.playing()) player.frame(c.keys);
+        break;
+    case ScriptCommand::Kind::Step:
+    case ScriptCommand::Kind::Snap: {
+        bool moved = false;
+        for (int64_t t = 0; player.playing() && t < kStepLimitMs; t += dt) {
+            const bool free = p.playerstate == 0 && !p.dying;
+            player.frame(c.keys);
+            if (p.playerstate != 0)
+                moved = true;
+            else if (moved || free)
+                break;
+        }
+        break;
+    }
+    }
 }
