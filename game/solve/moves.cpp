@@ -1,6 +1,7 @@
 // The solver's moves and its measure of progress.
 #include "game/solve/moves.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace {
 
-constexpr int32_t kFar = 1000; // the distance when nothing wanted can be reached
+// The distance when nothing wanted can be reached by walking (a bomb, a creature or a pusher may
+// still open a way): as far as the farthest cell, so it never outweighs an infotron.
+constexpr int32_t kFar = 200;
 
 struct Offset {
     int32_t dc, dr;
@@ -122,7 +125,7 @@ Progress progressof(const Game& g, int32_t startlives) {
         const bool wanted = collecting ? codeat(level, c, r) == cell::Infotron
                                        : codeat(level, c, r - 1) == cell::Exit;
         if (wanted) {
-            out.distance = d;
+            out.distance = std::min(d, kFar);
             return out;
         }
         for (const Offset o : kOffsets) {

@@ -30,10 +30,10 @@ struct Entry {
     }
 };
 
-// Progress first: infotrons collected weigh most, then closeness to what is still wanted; each
-// move costs a little, so a short way wins over a long one.
+// Progress first: an infotron collected outweighs any distance, then closeness to what is still
+// wanted counts; each move costs a little, so a short way wins over a long one.
 int32_t priorityof(const Progress& pr, uint32_t depth) {
-    return pr.infotrons * 256 - pr.distance * 4 - static_cast<int32_t>(depth);
+    return pr.infotrons * 1024 - pr.distance * 4 - static_cast<int32_t>(depth);
 }
 
 class Frontier {
