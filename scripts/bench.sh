@@ -7,7 +7,8 @@ build_dir=${QUILLNEST_BUILD_DIR:-build}
 if [[ ! -f "$build_dir/build.ninja" ]]; then
   bash scripts/build.sh
 fi
-if ! log=$(cmake --build "$build_dir" --target quillnest-bench quillnest-editor-bench 2>&1); then
+if ! log=$(cmake --build "$build_dir" --target quillnest-bench quillnest-editor-bench \
+  quillnest-solve-bench shipped-levels 2>&1); then
   echo "$log" >&2
   exit 1
 fi
@@ -21,3 +22,5 @@ done
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$out/quillnest-bench" --data "$out" "$@"
 echo
 QT_QPA_PLATFORM=offscreen "$out/quillnest-editor-bench" --data "$out" "$@"
+echo
+"$out/quillnest-solve-bench" --data "$out" "$@"

@@ -20,6 +20,7 @@
 #include "editor/ui/levelsdialog.h"
 #include "editor/ui/levelsfiledialog.h"
 #include "editor/ui/newlevelsdialog.h"
+#include "editor/ui/checksolvable.h"
 #include "editor/ui/playlevel.h"
 #include "editor/ui/prompts.h"
 #include "shared/config.h"
@@ -166,6 +167,15 @@ void MainWindow::buildmenu() {
     options->addSeparator();
     play_ = options->addAction("&Play This Level", this, &MainWindow::playthislevel);
     play_->setShortcut(QKeySequence(Qt::Key_F5));
+    QAction* solvable = options->addAction("Check &Solvable", this, [this] {
+        if (!doc_.editing || !doc_.current()) return;
+        canvas_->endpainting();
+        checksolvable(this, prompts_, setup_.exedir, doc_.content(), doc_.currentlevel);
+    });
+    solvable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    connect(play_, &QAction::changed, solvable, [this, solvable] {
+        solvable->setEnabled(play_->isEnabled());
+    });
 
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("&Contents", this, &MainWindow::helpcontents);

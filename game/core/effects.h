@@ -40,9 +40,6 @@ public:
         if (n <= 0) return 0;
         return static_cast<int32_t>((next() >> 33) % static_cast<uint64_t>(n));
     }
-    // The generator's whole state, to put a play state aside and take it up again.
-    uint64_t state() const { return state_; }
-    void setstate(uint64_t state) { state_ = state; }
     // 0 <= result < 1.
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 

@@ -25,11 +25,6 @@ constexpr int32_t kLevelEndShown = 2000; // ms the level-end screen shows its pi
 // Unless paused: the player's move, the world update, the creatures, explosions, bombs, level time.
 void simulationstep(Game& g, int32_t elapsed);
 
-// The cells' animations over `elapsed` ms, as the play field's drawing advances them each frame:
-// a finished eating animation leaves an empty cell, so this belongs to the simulation's timing.
-// The cells of the first drawing pass animate in the border ring too, the others only inside.
-void animatecells(Game& g, int32_t elapsed);
-
 // The screens asked for in one play frame, in the order asked; the last one decides.
 struct ScreenRequests {
     std::array<int32_t, 5> screens{};

@@ -1,11 +1,11 @@
 // Drawing the play field in its fixed order, with the cells' animations.
 #include "game/render/playfield.h"
 
+#include "game/core/animate.h"
 #include "game/core/camera.h"
 #include "game/core/cells.h"
 #include "game/core/game.h"
 #include "game/core/pictures.h"
-#include "game/core/tick.h"
 #include "game/platform/image_list.h"
 #include "game/platform/surface.h"
 

@@ -8,9 +8,10 @@ struct PlayerSprite;
 class ImageList;
 class Surface;
 
-// The whole play picture of one frame, in its fixed order. It first advances the cells'
-// animations by `elapsed` milliseconds (animatecells), so it belongs to the simulation's timing.
-// `perslist`: the game's pictures; `patratele`: the current graphics set.
+// The whole play picture of one frame, in its fixed order. The tile passes advance the cells'
+// animations by `elapsed` milliseconds and turn a finished eating animation into an empty cell,
+// so this belongs to the simulation's timing. `perslist`: the game's pictures; `patratele`: the
+// current graphics set.
 void drawplayfield(Game& g, Surface& surface, const ImageList& perslist, const ImageList& patratele,
                    int32_t elapsed);
 

@@ -1,6 +1,7 @@
 // The headless play frame.
 #include "game/solve/headless.h"
 
+#include "game/core/animate.h"
 #include "game/core/game.h"
 #include "game/core/replay.h"
 #include "game/core/sim.h"

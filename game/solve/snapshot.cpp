@@ -176,12 +176,16 @@ template <typename IO, typename G> void fields(IO& io, G& g) {
     // Only the creatures draw from the generator in ways that matter; the idle animation draws
     // from it too, so its timers count while creatures are left.
     if (lv.objectcount > 0) {
-        uint64_t rng = g.rng.state();
+        // The generator is one word of state, copied as it stands.
+        static_assert(std::is_trivially_copyable_v<Rng> && sizeof(Rng) == sizeof(uint64_t));
+        uint64_t rng;
+        std::memcpy(&rng, &g.rng, sizeof rng);
         io.word(rng);
         io.integer(p.idletimer);
         io.integer(p.idleanimtimer);
         io.flag(p.idling);
-        if constexpr (std::is_same_v<IO, Reader>) g.rng.setstate(rng);
+        if constexpr (std::is_same_v<IO, Reader>)
+            std::memcpy(static_cast<void*>(&g.rng), &rng, sizeof rng);
     }
 }
 

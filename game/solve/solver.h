@@ -50,6 +50,7 @@ struct SolveOptions {
     SolveBudget budget;
     uint64_t seed = 1;       // the level's random seed, as the scenario runner's default
     int32_t dt = 16;         // the frame time, as the scenario runner's default
+    int32_t threads = 0;     // searching threads; 0: one a core, at most two
     int32_t levelnumber = 1; // named by the replay
     std::string levelsfile;  // named by the replay
 };
