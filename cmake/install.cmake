@@ -1,14 +1,41 @@
-# Installing like a Linux program: the programs in bin/, the shipped data files in
-# share/quillnest/ (the programs find it from their own folder, so any prefix works), menu
-# entries, icons, metainfo and manual pages; and the Debian package built from the same rules.
-# The build's output folder stays a portable copy of its own.
+# Installing like a Linux program: the game and its editor in games/, the command-line tools in
+# bin/, the shipped data files in share/quillnest/ (the programs find it from their own folder, so
+# any prefix works), menu entries, icons, metainfo and compressed manual pages; and the Debian
+# package built from the same rules (cmake/debian.cmake). The build's output folder stays a
+# portable copy of its own.
 
-# bin/ and share/ are fixed: the programs look for ../share/quillnest beside their folder.
-foreach(program quillnest quillnest-editor quillnest-levels quillnest-pack)
+# games/ and bin/ both sit beside share/: the programs look for ../share/quillnest from their folder.
+# The editor starts the game from its own folder, so the two stay together.
+set(QUILLNEST_GAMES_DIR games)
+set(QUILLNEST_TOOLS_DIR bin)
+
+# Manual pages go in compressed the way Debian wants them: gzip -9, without name or time stamp.
+set(man_out ${CMAKE_BINARY_DIR}/man)
+set(man_pages)
+function(quillnest_man_page page)
+  set(source ${CMAKE_SOURCE_DIR}/docs/man/${page})
+  add_custom_command(OUTPUT ${man_out}/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${man_out}/${page}
+    COMMAND gzip -9nf ${man_out}/${page}
+    DEPENDS ${source} VERBATIM)
+  set(man_pages ${man_pages} ${man_out}/${page}.gz PARENT_SCOPE)
+  string(REGEX MATCH "[0-9]$" section ${page})
+  install(FILES ${man_out}/${page}.gz DESTINATION share/man/man${section})
+endfunction()
+
+# Each program with its manual page, where it is built.
+foreach(entry quillnest:GAMES:6 quillnest-editor:GAMES:6
+              quillnest-levels:TOOLS:1 quillnest-pack:TOOLS:1 quillnest-sim:TOOLS:1)
+  string(REPLACE ":" ";" entry ${entry})
+  list(GET entry 0 program)
+  list(GET entry 1 kind)
+  list(GET entry 2 section)
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION bin)
+    install(TARGETS ${program} RUNTIME DESTINATION ${QUILLNEST_${kind}_DIR})
+    quillnest_man_page(${program}.${section})
   endif()
 endforeach()
+add_custom_target(quillnest-man-pages ALL DEPENDS ${man_pages})
 
 if(QUILLNEST_ASSETS)
   # Named one by one: the output folder also holds test programs and files written by playing.
@@ -21,31 +48,34 @@ if(QUILLNEST_ASSETS)
   install(DIRECTORY ${QUILLNEST_ICON_DIR}/hicolor DESTINATION share/icons)
 endif()
 
+# The menu entries name their program by its full installed path, known only when installing: the
+# games folder is not on every desktop session's PATH.
 set(desktop_dir ${CMAKE_SOURCE_DIR}/assets/desktop)
-install(FILES ${desktop_dir}/org.quillnest.Quillnest.desktop
-              ${desktop_dir}/org.quillnest.Quillnest.Editor.desktop
-        DESTINATION share/applications)
+install(CODE "set(quillnest_desktop_dir \"${desktop_dir}\")
+              set(quillnest_games_dir \"${QUILLNEST_GAMES_DIR}\")")
+install(CODE [[
+  set(program_dir "${CMAKE_INSTALL_PREFIX}/${quillnest_games_dir}/")
+  if(program_dir MATCHES "[^A-Za-z0-9_./+-]")
+    # A desktop entry quotes such a path and escapes \ " ` $ inside the quotes, then every \ again.
+    string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" program_dir "${program_dir}")
+    string(REPLACE "\\" "\\\\" program_dir "${program_dir}")
+    set(quote "\"")
+  endif()
+  foreach(entry org.quillnest.Quillnest.desktop org.quillnest.Quillnest.Editor.desktop)
+    set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${entry}")
+    message(STATUS "Installing: ${target}")
+    file(READ "${quillnest_desktop_dir}/${entry}" text)
+    string(REGEX MATCH "\nExec=[^ \n]+" exec "${text}")
+    if(NOT exec)
+      message(FATAL_ERROR "${entry} has no Exec line")
+    endif()
+    string(REPLACE "\nExec=" "" program "${exec}")
+    string(REPLACE "${exec}" "\nExec=${quote}${program_dir}${program}${quote}" text "${text}")
+    file(WRITE "${target}" "${text}")
+  endforeach()
+]])
 install(FILES ${desktop_dir}/org.quillnest.Quillnest.metainfo.xml
               ${desktop_dir}/org.quillnest.Quillnest.Editor.metainfo.xml
         DESTINATION share/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/man/quillnest.6 ${CMAKE_SOURCE_DIR}/docs/man/quillnest-editor.6
-        DESTINATION share/man/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/man/quillnest-levels.1 ${CMAKE_SOURCE_DIR}/docs/man/quillnest-pack.1
-        DESTINATION share/man/man1)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quillnest)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade puzzle game of infotrons, boulders and bombs")
-set(CPACK_PACKAGE_DESCRIPTION "Steer your character through a grid of circuits, collect \
-infotrons, push balls and blocks, dodge falling objects, creatures and explosions, and reach \
-the exit. With a levels editor that plays the level being edited at once.")
-set(CPACK_PACKAGE_CONTACT "Quillnest developers <quillnest@localhost>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Libraries come from the binaries (dpkg-shlibdeps); the game opens the font by file name.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-include(CPack)
+include(cmake/debian.cmake)

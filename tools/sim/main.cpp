@@ -16,6 +16,7 @@
 #include "game/platform/image_list.h"
 #include "game/platform/surface.h"
 #include "scenario.h"
+#include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/replayfile.h"
@@ -53,7 +54,7 @@ std::string readtext(const std::string& path, const char* what) {
     return text.str();
 }
 
-// The directory of this program, with its trailing separator: the data files live there.
+// The directory of this program, with its trailing separator: the data files are found from it.
 std::string programdir(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
@@ -132,26 +133,30 @@ int run(int argc, char** argv) {
     const Options o = parseoptions(argc, argv);
     auto scenario = std::make_unique<Scenario>();
     Game& g = scenario->game();
-    g.gamedir = programdir(argv[0]);
+    // The same data files as the game: beside the program in a portable copy, else the user's
+    // folder and then the shipped ones. Nothing is written there, so the folder is not made.
+    const DataDirs dirs = datadirsfor(programdir(argv[0]));
+    g.gamedir = dirs.gamedir;
+    g.userdir = dirs.userdir;
     scenario->dt = o.dt;
 
-    if (auto path = findfilenocase(g.gamedir, "quillnest.dxg"))
+    if (auto path = lookupdatafile(dirs, "quillnest.dxg"))
         scenario->perslist().loadfromfile(*path);
     else
-        std::cerr
-            << "quillnest-sim: \"quillnest.dxg\" is not beside the program; drawing without it\n";
+        std::cerr << "quillnest-sim: \"quillnest.dxg\" is not among the data files in "
+                  << dirs.gamedir << "; drawing without it\n";
 
     auto record = std::make_unique<LevelRecord>();
     Replay replay;
     if (!o.replay.empty()) {
         replay = readreplay(o.replay);
-        // The levels file named by the replay, beside the program unless --lev gives one.
+        // The levels file named by the replay, among the data files unless --lev gives one.
         std::string levels = o.lev;
         if (levels.empty()) {
-            auto found = findfilenocase(g.gamedir, replay.levelsfile);
+            auto found = lookupdatafile(dirs, replay.levelsfile);
             if (!found)
                 throw std::runtime_error(o.replay + ": its levels file " + replay.levelsfile +
-                                         " is not beside the program; give it with --lev");
+                                         " is not among the data files; give it with --lev");
             levels = *found;
         }
         readreplaylevel(replay, levels, o.replay, *record);
@@ -172,10 +177,10 @@ int run(int argc, char** argv) {
     // The outcome never depends on the pictures, so a missing set only leaves the drawing
     // without tiles; a name the game would refuse is still refused by the loader.
     const std::string& graphics = record->graphicsfile;
-    const bool present = !isbarefilename(graphics) || findfilenocase(g.gamedir, graphics);
+    const bool present = !isbarefilename(graphics) || lookupdatafile(dirs, graphics);
     if (!present)
         std::cerr << "quillnest-sim: graphics set \"" << graphics
-                  << "\" is not beside the program; drawing without it\n";
+                  << "\" is not among the data files; drawing without it\n";
     if (!o.replay.empty()) {
         scenario->startreplay(replay, *record, present);
         scenario->runreplay(replay, o.at);
