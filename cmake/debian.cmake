@@ -29,11 +29,14 @@ function(quillnest_builder_identity out)
   endif()
 endfunction()
 
-quillnest_builder_identity(builder)
-set(QUILLNEST_PACKAGE_MAINTAINER "${builder}" CACHE STRING
-    "Maintainer of the Debian package, \"Name <user@host.domain>\"; by default $DEBFULLNAME <$DEBEMAIL>, else the git identity")
 # The host must be a domain name (lintian's bogus-mail-host refuses localhost and the like).
 set(maintainer_form "^[^<>@]*[^<>@ ] <[^<>@ ]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+>$")
+quillnest_builder_identity(builder)
+if(NOT builder MATCHES "${maintainer_form}")
+  set(builder "") # an identity such as root@localhost is no maintainer either
+endif()
+set(QUILLNEST_PACKAGE_MAINTAINER "${builder}" CACHE STRING
+    "Maintainer of the Debian package, \"Name <user@host.domain>\"; by default $DEBFULLNAME <$DEBEMAIL>, else the git identity")
 if(QUILLNEST_PACKAGE_MAINTAINER STREQUAL "")
   message(WARNING "No maintainer for the Debian package: set DEBFULLNAME and DEBEMAIL, or "
                   "-DQUILLNEST_PACKAGE_MAINTAINER=\"Name <address>\", to build it")

@@ -25,7 +25,8 @@ endfunction()
 
 # Each program with its manual page, where it is built.
 foreach(entry quillnest:GAMES:6 quillnest-editor:GAMES:6
-              quillnest-levels:TOOLS:1 quillnest-pack:TOOLS:1 quillnest-sim:TOOLS:1)
+              quillnest-levels:TOOLS:1 quillnest-pack:TOOLS:1 quillnest-sim:TOOLS:1
+              quillnest-solve:TOOLS:1)
   string(REPLACE ":" ";" entry ${entry})
   list(GET entry 0 program)
   list(GET entry 1 kind)

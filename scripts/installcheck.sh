@@ -17,7 +17,8 @@ fail() {
 }
 
 installed=(
-  games/quillnest games/quillnest-editor bin/quillnest-levels bin/quillnest-pack bin/quillnest-sim
+  games/quillnest games/quillnest-editor
+  bin/quillnest-levels bin/quillnest-pack bin/quillnest-sim bin/quillnest-solve
   share/quillnest/quillnest.dxg share/quillnest/meniu.dxg share/quillnest/Editor.dxg
   share/quillnest/computer.dxg share/quillnest/forest.dxg share/quillnest/underground.dxg
   share/quillnest/kitchen.dxg share/quillnest/sounds.dxg share/quillnest/menu.ogg
@@ -30,7 +31,7 @@ installed=(
   share/icons/hicolor/16x16/apps/quillnest.png share/icons/hicolor/256x256/apps/quillnest-editor.png
   share/man/man6/quillnest.6.gz share/man/man6/quillnest-editor.6.gz
   share/man/man1/quillnest-levels.1.gz share/man/man1/quillnest-pack.1.gz
-  share/man/man1/quillnest-sim.1.gz
+  share/man/man1/quillnest-sim.1.gz share/man/man1/quillnest-solve.1.gz
   share/doc/quillnest/copyright share/doc/quillnest/changelog.gz share/lintian/overrides/quillnest
 )
 
