@@ -2,8 +2,9 @@
 # every package (the machine-readable copyright, a compressed changelog, the lintian overrides).
 
 # Who maintains the package is whoever builds it, named the way Debian's tools name them:
-# $DEBFULLNAME <$DEBEMAIL>, else the git identity of the source tree. A made-up address would be
-# worse than none: without one the package is refused (the rest of the build is not).
+# $DEBFULLNAME <$DEBEMAIL>, else the git identity of the source tree, else the newest commit's
+# author. A made-up address would be worse than none: without one the package is refused (the rest
+# of the build is not).
 function(quillnest_builder_identity out)
   set(name "$ENV{DEBFULLNAME}")
   set(address "$ENV{DEBEMAIL}")
@@ -22,6 +23,13 @@ function(quillnest_builder_identity out)
                       OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
   endforeach()
+  # A machine with no identity of its own (a fresh build host) still knows who last committed.
+  if((name STREQUAL "" OR address STREQUAL "") AND GIT_EXECUTABLE)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} log -1 --format=%an
+                    OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} log -1 --format=%ae
+                    OUTPUT_VARIABLE address OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
   if(name AND address)
     set(${out} "${name} <${address}>" PARENT_SCOPE)
   else()
