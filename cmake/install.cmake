@@ -75,6 +75,8 @@ install(CODE [[
     file(WRITE "${target}" "${text}")
   endforeach()
 ]])
+# The ".lev" levels files as a type of their own, so a file manager opens them in the editor.
+install(FILES ${desktop_dir}/quillnest-levels.xml DESTINATION share/mime/packages)
 install(FILES ${desktop_dir}/org.quillnest.Quillnest.metainfo.xml
               ${desktop_dir}/org.quillnest.Quillnest.Editor.metainfo.xml
         DESTINATION share/metainfo)

@@ -1,7 +1,9 @@
 // The levels editor's entry point: the window, or a clear message when it cannot start.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
+#include "editor/model/datafiles.h"
 #include "editor/ui/mainwindow.h"
 #include "editor/ui/prompts.h"
 #include "shared/datadirs.h"
@@ -16,9 +18,9 @@ int main(int argc, char** argv) {
     const DataDirs dirs = datadirsfor(setup.exedir);
     setup.datadir = dirs.gamedir;
     setup.userdir = dirs.userdir;
-    // Installed, every file the editor writes goes into the user's folder, its settings too.
-    if (dirs.installed() && !dirs.userdir.empty())
-        setup.settingsfile = QString::fromLocal8Bit(dirs.userdir + "Editor.ini");
+    // Every file the editor writes goes into the user's folder, its settings too: installed,
+    // the user's data folder; portable, the programs' own folder, so a copied folder keeps them.
+    setup.settingsfile = QString::fromLocal8Bit(editorsettingsfile(dirs));
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(setup, prompts);
@@ -29,5 +31,10 @@ int main(int argc, char** argv) {
     }
     prompts.showhelp = [&window](int context) { window->helptopic(context); };
     window->show();
+    // "quillnest-editor FILE.lev" (a file manager's Open With): once the window is up.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, window.get(),
+                           [&window, path = arguments[1]] { window->openfromcommandline(path); });
     return QApplication::exec();
 }

@@ -19,8 +19,9 @@ for f in quillnest.dxg meniu.dxg computer.dxg Editor.dxg Quillnest.cfg; do
     exit 1
   fi
 done
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$out/quillnest-bench" --data "$out" "$@"
+bench="$build_dir/bench" # the benchmarks build outside the programs' output folder
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bench/quillnest-bench" --data "$out" "$@"
 echo
-QT_QPA_PLATFORM=offscreen "$out/quillnest-editor-bench" --data "$out" "$@"
+QT_QPA_PLATFORM=offscreen "$bench/quillnest-editor-bench" --data "$out" "$@"
 echo
-"$out/quillnest-solve-bench" --data "$out" "$@"
+"$bench/quillnest-solve-bench" --data "$out" "$@"

@@ -28,6 +28,7 @@ installed=(
   share/applications/org.quillnest.Quillnest.Editor.desktop
   share/metainfo/org.quillnest.Quillnest.metainfo.xml
   share/metainfo/org.quillnest.Quillnest.Editor.metainfo.xml
+  share/mime/packages/quillnest-levels.xml
   share/icons/hicolor/16x16/apps/quillnest.png share/icons/hicolor/256x256/apps/quillnest-editor.png
   share/man/man6/quillnest.6.gz share/man/man6/quillnest-editor.6.gz
   share/man/man1/quillnest-levels.1.gz share/man/man1/quillnest-pack.1.gz

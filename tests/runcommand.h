@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,4 +17,9 @@ inline int runcommand(const std::string& command, std::string& out) {
         out.append(buffer, n);
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The output folder: the programs and their data files (the tests themselves build elsewhere).
+inline std::filesystem::path outputfolder() {
+    return QUILLNEST_OUT_DIR;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/model/document.h"
+#include "editor/model/viewclamp.h"
 
 CursorKind scrollview(LevelsDocument& doc, double elapsedms) {
     CursorKind kind = CursorKind::Tile;
@@ -27,15 +28,9 @@ CursorKind scrollview(LevelsDocument& doc, double elapsedms) {
     }
     if (doc.cursorx > 640) kind = CursorKind::Panel;
 
-    if (doc.scrolly < 0) doc.scrolly = 0;
-    if (doc.scrollx < 0) doc.scrollx = 0;
     doc.cursorx = std::min(doc.cursorx, kWindowWidth);
     doc.cursory = std::min(doc.cursory, kCanvasHeight);
-    // The upper clamp comes last: a level smaller than the view lies against its far edges.
-    if (const LevelRecord* level = doc.current()) {
-        doc.scrolly = std::min(doc.scrolly, level->height * 40.0 - kCanvasHeight);
-        doc.scrollx = std::min(doc.scrollx, level->width * 40.0 - kCanvasWidth);
-    }
+    clampview(doc);
     return kind;
 }
 
@@ -63,6 +58,8 @@ void stampatpointer(LevelsDocument& doc, bool drag, ImageWidths widths) {
 
 void mousepress(LevelsDocument& doc, MouseButton button, int x, int y, ImageWidths widths) {
     if (!doc.editing) return;
+    // A press while a drag is open means its release was lost: that drag ends as its own step.
+    mouserelease(doc);
     if (button == MouseButton::Left) {
         doc.painting = true;
         doc.begin(); // one undo step from press to release

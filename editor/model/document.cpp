@@ -123,6 +123,16 @@ void LevelsDocument::setcell(int k, int row, int column, const tcell& cell) {
     history_.recordcell(k, row, column, before, cell);
 }
 
+void LevelsDocument::setauthor(const std::string& author) {
+    if (author == levels.author) return;
+    HistoryOp op;
+    op.kind = HistoryOp::Kind::Author;
+    op.textbefore = levels.author;
+    op.textafter = author;
+    levels.author = author;
+    history_.record(std::move(op));
+}
+
 void LevelsDocument::begin() { history_.begin(*this); }
 void LevelsDocument::commit() { history_.commit(*this); }
 void LevelsDocument::rollback() { history_.rollback(*this); }

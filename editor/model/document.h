@@ -43,6 +43,7 @@ public:
     int paletterow = 0;
     bool painting = false;
     bool canvasrunning = false; // the canvas shows currentlevel and takes painting
+    uint64_t shownlevel = 0;    // recordid of the level the view last showed; 0: none
 
     int selectedcode() const { return paletterow * 3 + palettecol + 12; }
     int levelcount() const { return levels.levelcount; }
@@ -60,6 +61,7 @@ public:
     void swaprecords(int a, int b);
     void replacerecord(int k, const LevelRecord& level);
     void setcell(int k, int row, int column, const tcell& cell);
+    void setauthor(const std::string& author);
 
     // Steps: every change between begin() and commit() is one undo step. Nested pairs join the
     // outer step. A step that changed nothing is dropped.
@@ -67,6 +69,8 @@ public:
     void commit();
     // Takes back the open step's changes (a cancelled command that had already begun).
     void rollback();
+    // The changes recorded so far in the open step (0 when none is open).
+    size_t openchanges() const { return history_.openchanges(); }
     // Forgets every step; the document counts as saved (a new file's starting point).
     void resethistory() { history_.clear(); }
     bool canundo() const { return history_.canundo(); }

@@ -75,6 +75,7 @@ void History::apply(LevelsDocument& doc, const HistoryStep& step, bool forward) 
             case HistoryOp::Kind::Swap: doc.rawswap(op.a, op.b); break;
             case HistoryOp::Kind::Replace: doc.mutablerecord(op.a) = *op.after; break;
             case HistoryOp::Kind::Cells: setcells(op, true); break;
+            case HistoryOp::Kind::Author: doc.levels.author = op.textafter; break;
             }
         }
         doc.currentlevel = step.currentafter;
@@ -88,6 +89,7 @@ void History::apply(LevelsDocument& doc, const HistoryStep& step, bool forward) 
         case HistoryOp::Kind::Swap: doc.rawswap(op->a, op->b); break;
         case HistoryOp::Kind::Replace: doc.mutablerecord(op->a) = *op->before; break;
         case HistoryOp::Kind::Cells: setcells(*op, false); break;
+        case HistoryOp::Kind::Author: doc.levels.author = op->textbefore; break;
         }
     }
     doc.currentlevel = step.currentbefore;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shared/levelrecord.h"
@@ -19,7 +20,7 @@ struct CellChange {
 };
 
 struct HistoryOp {
-    enum class Kind { Insert, Remove, Swap, Replace, Cells };
+    enum class Kind { Insert, Remove, Swap, Replace, Cells, Author };
     Kind kind = Kind::Cells;
     int a = 0; // the level (Swap: the first of the two)
     int b = 0; // Swap: the second level
@@ -27,6 +28,8 @@ struct HistoryOp {
     std::shared_ptr<const LevelRecord> before; // Remove, Replace
     std::shared_ptr<const LevelRecord> after;  // Insert, Replace
     std::vector<CellChange> cells;             // Cells
+    std::string textbefore;                    // Author
+    std::string textafter;                     // Author
 };
 
 struct HistoryStep {
@@ -46,6 +49,8 @@ public:
     // Takes back every change of the open step and closes it (outermost level only).
     void rollback(LevelsDocument& doc);
     bool recording() const { return depth_ > 0; }
+    // The changes recorded so far in the open step.
+    size_t openchanges() const { return open_.ops.size(); }
     void record(HistoryOp op);
     void recordcell(int level, int row, int column, const tcell& before, const tcell& after);
 

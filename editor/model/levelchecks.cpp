@@ -3,6 +3,7 @@
 
 #include "editor/model/document.h"
 #include "editor/model/startcell.h"
+#include "editor/model/tilenames.h"
 
 namespace {
 constexpr int kInfotron = 12;
@@ -27,22 +28,21 @@ std::vector<std::string> levelproblems(const LevelRecord& level, int k) {
             if (code == kInfotron) infotrons += 1;
             if (code == kInfotronMover) infotrons += 9; // at most: the game may blow fewer
         }
-    if (exits == 0) out.push_back(name + "no exit (code 63)");
+    if (exits == 0) out.push_back(name + "no " + tilename(kExit));
     if (level.needed > infotrons)
         out.push_back(name + "needs " + std::to_string(level.needed) +
                       " infotrons but holds at most " + std::to_string(infotrons));
     const CellPos start = startcell(level);
     const std::string at = "the start cell (column " + std::to_string(start.column) + ", row " +
                            std::to_string(start.row) + ")";
-    if (start.row < 1 || start.row > level.height || start.column < 1 ||
-        start.column > level.width) {
+    if (!startinside(level)) {
         out.push_back(name + at + " is outside the level");
     } else {
         const int code =
             level.cells[static_cast<size_t>(start.row)][static_cast<size_t>(start.column)].code;
         if (!standable(code))
-            out.push_back(name + at + " holds code " + std::to_string(code) +
-                          ", which the player cannot stand on");
+            out.push_back(name + at + " holds the tile \"" + tilename(code) +
+                          "\", which the player cannot stand on");
     }
     return out;
 }

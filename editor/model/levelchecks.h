@@ -7,7 +7,7 @@
 struct LevelRecord;
 class LevelsDocument;
 
-// The problems of level k, one line each ("Level 3 \"Caves\": no exit (code 63)"); none when it
+// The problems of level k, one line each ("Level 3 \"Caves\": no exit"); none when it
 // can be played.
 std::vector<std::string> levelproblems(const LevelRecord& level, int k);
 // The problems of every level of the document, level by level.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "editor/model/document.h"
+#include "editor/model/startcell.h"
 
 LevelFields showproperties(const LevelRecord& level) {
     LevelFields f;
@@ -12,8 +13,8 @@ LevelFields showproperties(const LevelRecord& level) {
     f.width = std::to_string(level.width);
     f.height = std::to_string(level.height);
     f.needed = std::to_string(level.needed);
-    f.startcolumn = std::to_string((level.startx - 20) / 40);
-    f.startrow = std::to_string((level.starty - 20) / 40);
+    f.startcolumn = std::to_string(pixeltocell(level.startx));
+    f.startrow = std::to_string(pixeltocell(level.starty));
     return f;
 }
 

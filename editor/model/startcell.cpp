@@ -5,8 +5,19 @@
 
 #include "editor/model/document.h"
 
+// In 64 bits: a start read from a file may lie anywhere in the 32-bit range.
+int pixeltocell(int32_t pixel) {
+    return static_cast<int>((int64_t{pixel} - 20) / 40);
+}
+
 CellPos startcell(const LevelRecord& level) {
-    return {(level.starty - 20) / 40, (level.startx - 20) / 40};
+    return {pixeltocell(level.starty), pixeltocell(level.startx)};
+}
+
+bool startinside(const LevelRecord& level) {
+    const CellPos start = startcell(level);
+    return start.row >= 1 && start.row <= level.height && start.column >= 1 &&
+           start.column <= level.width;
 }
 
 bool setstartat(LevelsDocument& doc, int x, int y) {

@@ -1,11 +1,17 @@
 // Drawing the canvas and handing mouse events to the model.
 #include "editor/ui/canvas.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "editor/model/document.h"
 #include "editor/model/startcell.h"
+#include "editor/model/statusline.h"
+#include "editor/model/tilenames.h"
+#include "editor/model/viewclamp.h"
+#include "editor/ui/emptyhint.h"
 #include "editor/ui/framedraw.h"
 #include "editor/ui/imagelist.h"
 
@@ -68,8 +74,12 @@ void Canvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!running() || !doc_.editing) {
         painter.fillRect(rect(), Qt::black);
+        drawemptyhint(painter, rect(), doc_.editing, recent_);
         return;
     }
+    // Whatever changed the level since the last frame (Edit, undo, another level), the view
+    // stays on it.
+    clampview(doc_);
     drawframe(painter, doc_, tiles_ ? *tiles_ : emptylist(), menu_, kind_, startmarker_);
     ++frames_;
 }
@@ -85,6 +95,8 @@ MouseButton buttonof(Qt::MouseButton button) {
 void Canvas::mousePressEvent(QMouseEvent* event) {
     if (!running()) return;
     const QPoint p = event->position().toPoint();
+    clampview(doc_);
+    if (doc_.painting) endpainting(); // its release was lost
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
         if (setstartat(doc_, p.x(), p.y())) emit painted();
         update();
@@ -92,16 +104,20 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     }
     mousepress(doc_, buttonof(event->button()), p.x(), p.y(), widths());
     update();
+    emit pointermoved();
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
     if (!running()) return;
     inside_ = true;
+    // A move without the left button while painting: the release went elsewhere.
+    if (doc_.painting && !(event->buttons() & Qt::LeftButton)) endpainting();
     const QPoint p = event->position().toPoint();
     mousemove(doc_, p.x(), p.y(), widths());
     kind_ = scrollview(doc_, 0);
     update();
     follow();
+    emit pointermoved();
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent*) {
@@ -113,6 +129,13 @@ void Canvas::leaveEvent(QEvent*) {
     // The view scrolls only while the pointer is over it.
     inside_ = false;
     timer_.stop();
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) endpainting();
+}
+
+void Canvas::changeEvent(QEvent* event) {
+    // The window lost the focus (another window, a grab): no release will come.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) endpainting();
+    QWidget::changeEvent(event);
 }
 
 void Canvas::follow() {
@@ -132,4 +155,23 @@ void Canvas::tick() {
     kind_ = scrollview(doc_, elapsed);
     update();
     follow();
+    emit pointermoved();
+}
+
+bool Canvas::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int code = running() ? palettecodeat(doc_, help->pos().x(), help->pos().y()) : -1;
+        if (code >= 0)
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tilename(code)), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Canvas::setrecentfiles(const QStringList& files) {
+    recent_ = files;
+    update();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,19 +30,25 @@ public:
     long long framesdrawn() const { return frames_; }
     // Ends a drag whose release the surface will not see (a dialog or a lost focus).
     void endpainting();
+    // The recent files the empty surface names.
+    void setrecentfiles(const QStringList& files);
 
-signals:
+  signals:
     // A drag ended (the document may have changed).
     void painted();
+    // The pointer, the view or the palette selection moved.
+    void pointermoved();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override; // the palette's tips
 
-private slots:
+  private slots:
     void tick();
 
 private:
@@ -52,6 +59,7 @@ private:
     const ImageList& menu_;
     const ImageList* tiles_ = nullptr;
     const QImage* startmarker_ = nullptr;
+    QStringList recent_;
     QTimer timer_;
     QElapsedTimer clock_;
     CursorKind kind_ = CursorKind::Tile;

@@ -55,7 +55,7 @@ void drawframe(QPainter& painter, const LevelsDocument& doc, const ImageList& ti
     if (const LevelRecord* level = doc.current()) {
         drawpass(painter, *level, tiles, doc.scrollx, doc.scrolly, false);
         drawpass(painter, *level, tiles, doc.scrollx, doc.scrolly, true);
-        if (startmarker) {
+        if (startmarker && startinside(*level)) {
             const CellPos start = startcell(*level);
             painter.setOpacity(0.5);
             painter.drawImage(static_cast<int>(std::trunc((start.column - 1) * 40.0 - doc.scrollx)),

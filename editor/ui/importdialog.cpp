@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editor/model/datafiles.h"
+#include "editor/ui/filetext.h"
 #include "editor/ui/prompts.h"
 #include "shared/supaplexlevels.h"
 
@@ -59,8 +60,7 @@ void ImportDialog::prepare(const SupaplexLevels& file) {
     list_->clear();
     for (int n = 1; n <= kSupaplexLevels; ++n) {
         const std::string title = supaplextitle(file, n);
-        list_->addItem(QString::number(n) + " " +
-                       QString::fromLatin1(title.data(), static_cast<int>(title.size())));
+        list_->addItem(QString::number(n) + " " + fromfiletext(title));
     }
     list_->setCurrentRow(0);
 }
@@ -74,6 +74,13 @@ void ImportDialog::setfields(const QString& name, const QString& graphics) {
 }
 
 void ImportDialog::importclick() {
+    for (const auto& [text, what] :
+         {std::pair{levelname(), QStringLiteral("level name")},
+          std::pair{graphicsfile(), QStringLiteral("graphics file name")}})
+        if (const FileText converted = tofiletext(text, what); !converted.problem.isEmpty()) {
+            prompts_.error(this, converted.problem);
+            return;
+        }
     if (!finddatafile(dirs_, graphicsfile().toLatin1().toStdString())) {
         prompts_.error(this, "The dxg graphics file you choosed dose'nt exist!",
                        Prompts::Button::Cancel);

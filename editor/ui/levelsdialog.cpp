@@ -15,6 +15,7 @@
 
 #include "editor/model/datafiles.h"
 #include "editor/model/document.h"
+#include "editor/ui/filetext.h"
 #include "editor/ui/prompts.h"
 
 namespace {
@@ -34,7 +35,10 @@ QPushButton* button(const QString& caption, const QString& hint) {
     return b;
 }
 
-QString qs(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString qs(const std::string& s) {
+    return fromfiletext(s);
+}
+// Only for texts that tofiletext has accepted (or plain digits).
 std::string ss(const QString& s) { return s.toLatin1().toStdString(); }
 
 } // namespace
@@ -59,8 +63,14 @@ LevelsDialog::LevelsDialog(LevelsDocument& doc, Prompts& prompts, QWidget* paren
     list_->setFixedWidth(27 + 170 + 22);
     list_->setMinimumHeight(18 * 14);
     connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { selectrow(row); });
+    // The keyboard selects as a click does; the list's own refills don't count.
+    connect(list_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previous, int) {
+                if (!filling_ && row != previous) selectrow(row);
+            });
 
     namel_ = new QLineEdit;
+    namel_->setObjectName("namel");
     dxgl_ = new QComboBox;
     dxgl_->setEditable(true);
     dxgl_->addItems({"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"});
@@ -160,6 +170,7 @@ void LevelsDialog::showproperties() {
 }
 
 void LevelsDialog::filllist() {
+    filling_ = true;
     const int count = doc_.levelcount();
     list_->setRowCount(count);
     for (int k = 1; k <= count; ++k) {
@@ -170,6 +181,7 @@ void LevelsDialog::filllist() {
         list_->selectRow(doc_.currentlevel - 1);
         list_->scrollToItem(list_->item(doc_.currentlevel - 1, 0));
     }
+    filling_ = false;
 }
 
 int LevelsDialog::selectedlevel() const {
@@ -194,6 +206,13 @@ void LevelsDialog::graphicsleft() {
 }
 
 bool LevelsDialog::checkfields() {
+    for (const auto& [text, what] :
+         {std::pair{namel_->text(), QStringLiteral("level name")},
+          std::pair{dxgl_->currentText(), QStringLiteral("graphics file name")}})
+        if (const FileText converted = tofiletext(text, what); !converted.problem.isEmpty()) {
+            prompts_.error(this, converted.problem);
+            return false;
+        }
     if (std::optional<std::string> error = convertfields(fields())) {
         prompts_.error(this, qs(*error));
         return false;

@@ -57,6 +57,7 @@ private:
     Prompts& prompts_;
     int dialoglevel_ = 0;
     std::set<uint64_t> applied_;
+    bool filling_ = false; // filllist is changing the list's current row
 
     QTableWidget* list_;
     QLineEdit* namel_;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -13,24 +14,27 @@
 
 #include "editor/model/datafiles.h"
 #include "editor/model/levelchecks.h"
+#include "editor/model/statusline.h"
 #include "editor/ui/aboutdialog.h"
 #include "editor/ui/canvas.h"
+#include "editor/ui/caption.h"
+#include "editor/ui/filetext.h"
 #include "editor/ui/helpwindow.h"
 #include "editor/ui/importdialog.h"
 #include "editor/ui/levelsdialog.h"
 #include "editor/ui/levelsfiledialog.h"
+#include "editor/ui/levfileimportdialog.h"
 #include "editor/ui/newlevelsdialog.h"
 #include "editor/ui/checksolvable.h"
 #include "editor/ui/playlevel.h"
 #include "editor/ui/prompts.h"
+#include "editor/ui/propertiesdialog.h"
 #include "shared/config.h"
 #include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/supaplexlevels.h"
 
 namespace {
-
-const char* const kTitle = "Quillnest Levels-Editor v1.2";
 
 QString qs(const std::string& s) { return QString::fromLocal8Bit(s.data(), static_cast<int>(s.size())); }
 std::string ss(const QString& s) { return s.toLocal8Bit().toStdString(); }
@@ -68,12 +72,13 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     doc_.askconfirmations = opensettings(setup.settingsfile)->value("askconfirmations", true).toBool();
     loadstartmarker();
 
-    setWindowTitle(kTitle);
+    setWindowTitle(kEditorTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     canvas_ = new Canvas(doc_, menu_, this);
     setCentralWidget(canvas_);
     connect(canvas_, &Canvas::painted, this, &MainWindow::updatecommands);
+    connect(canvas_, &Canvas::pointermoved, this, &MainWindow::updateposition);
 
     levelsdialog_ = new LevelsDialog(doc_, prompts_, this);
     levelsdialog_->loadgraphics = [this](const std::string& name) { loadgraphics(name); };
@@ -82,6 +87,8 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
                                           : new LevelsFileDialog(prompts_, qs(setup.exedir), this);
     buildmenu();
     statusBar()->setSizeGripEnabled(false);
+    position_ = new QLabel(statusBar());
+    statusBar()->addPermanentWidget(position_);
     showstartposition(showstart_->isChecked());
     updatecommands();
     setFixedSize(sizeHint());
@@ -132,6 +139,7 @@ void MainWindow::buildmenu() {
     filecommands_[0]->setShortcut(QKeySequence("Ctrl+S"));
     filecommands_[1] = file->addAction("Save &as...", this, &MainWindow::saveas);
     filecommands_[2] = file->addAction("&Close Levels File", this, &MainWindow::closefile);
+    properties_ = file->addAction("&Properties...", this, &MainWindow::properties);
     file->addSeparator();
     filecommands_[3] = file->addAction("Add &Level", this, &MainWindow::addlevel);
     filecommands_[3]->setShortcut(QKeySequence("Ctrl+L"));
@@ -194,6 +202,7 @@ void MainWindow::buildmenu() {
     fullscreen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
     fullscreen->setShortcutContext(Qt::WindowShortcut);
     connect(fullscreen, &QAction::triggered, this, [this] {
+        canvas_->endpainting(); // the box takes the release of a drag
         prompts_.information(this, "Quillnest Editor cannot run in full screen mode.");
     });
     addAction(fullscreen);
@@ -207,13 +216,20 @@ QAction* MainWindow::action(const QString& text) const {
 
 void MainWindow::enablefilecommands(bool enabled) {
     for (QAction* a : filecommands_) a->setEnabled(enabled);
+    properties_->setEnabled(enabled);
     play_->setEnabled(enabled);
 }
 
 void MainWindow::updatecommands() {
     undo_->setEnabled(doc_.canundo());
     redo_->setEnabled(doc_.canredo());
+    setWindowTitle(windowcaption(doc_, paused_));
+    updateposition();
     canvas_->update();
+}
+
+void MainWindow::updateposition() {
+    position_->setText(fromfiletext(pointerstatus(doc_)));
 }
 
 bool MainWindow::asktosave() {
@@ -234,10 +250,17 @@ bool MainWindow::asktosave() {
 
 bool MainWindow::writefile(const std::string& path) {
     canvas_->endpainting();
+    if (inshippedtree(dirs_, path)) { // as root, too: the shipped files stay as installed
+        prompts_.error(this, qs(path) +
+                                 " is among the shipped files, which are never changed. "
+                                 "Save your copy in your own folder, " +
+                                 qs(dirs_.userdir) + ".");
+        return false;
+    }
     if (const std::vector<std::string> problems = documentproblems(doc_); !problems.empty()) {
         QString text = "These levels cannot be played as they are:\n";
         for (const std::string& line : problems)
-            text += "\n" + qs(line);
+            text += "\n" + fromfiletext(line); // level names are the file's text
         if (!prompts_.saveanyway(this, text)) return false;
     }
     try {
@@ -250,16 +273,21 @@ bool MainWindow::writefile(const std::string& path) {
     remember(qs(path));
     doc_.marksaved();
     updatecommands();
+    statusBar()->showMessage("Saved " + documentname(doc_));
     return true;
 }
 
 QString MainWindow::asksavename() {
     FileDialogRequest request;
     request.title = "Save levels file";
-    request.filename = qs(doc_.levelsfiletitle) + ".lev";
+    // The current name; a file never saved offers the name it was created with.
+    request.filename = doc_.levelsfilename.empty() ? qs(doc_.levelsfiletitle) + ".lev"
+                                                   : QFileInfo(qs(doc_.levelsfilename)).fileName();
     request.defaultsuffix = "lev";
     request.filters = {"Quillnest levels files (*.lev)", "Single level file (*.qnl)", "All files (*)"};
     if (!doc_.levelsfilename.empty()) request.directory = qs(doc_.levelsfilename).section('/', 0, -2);
+    else if (dirs_.installed())
+        request.directory = qs(dirs_.userdir);
     return prompts_.savefile(this, request);
 }
 
@@ -301,10 +329,16 @@ void MainWindow::startcanvas() {
 
 void MainWindow::newfile() {
     if (!asktosave()) return;
-    if (prompts_.rundialog(newdialog_) != QDialog::Accepted) return;
+    FileText author;
+    for (;;) { // a refused author brings the dialog back with what was typed
+        if (prompts_.rundialog(newdialog_) != QDialog::Accepted) return;
+        author = tofiletext(newdialog_->author(), "author");
+        if (author.problem.isEmpty()) break;
+        prompts_.error(this, author.problem);
+    }
     LevelsFile fresh;
     fresh.header.reserved = 0;
-    fresh.header.author = ss(newdialog_->author());
+    fresh.header.author = author.bytes;
     doc_.editing = false;
     doc_.replacecontent(std::move(fresh));
     reseteditor(doc_);
@@ -333,6 +367,7 @@ void MainWindow::openfile() {
     request.defaultsuffix = "lev";
     request.filters = {"Levels data file (*.lev)", "All files (*)"};
     request.mustexist = true;
+    if (dirs_.installed()) request.places = {qs(dirs_.gamedir)}; // the shipped levels
     const QString chosen = prompts_.openfile(this, request);
     if (chosen.isEmpty()) return;
     openpath(chosen);
@@ -352,6 +387,15 @@ void MainWindow::openpath(const QString& chosen) {
     reseteditor(doc_);
     doc_.levelsfilename = ss(chosen);
     remember(chosen);
+    if (inshippedtree(dirs_, doc_.levelsfilename)) {
+        // A template: its Save asks where in the user's folder, offering the same name.
+        doc_.levelsfilename.clear();
+        doc_.levelsfiletitle = ss(QFileInfo(chosen).completeBaseName());
+        statusBar()->showMessage(QFileInfo(chosen).fileName() +
+                                 " is a shipped file: it opened as a template, and Save puts "
+                                 "your copy in " +
+                                 qs(dirs_.userdir));
+    }
     doc_.replacecontent(std::move(scratch));
     doc_.dialogok = false;
     doc_.previouslevel = 1;
@@ -400,6 +444,15 @@ void MainWindow::fillrecentmenu() {
     if (list.isEmpty()) recent_->addAction("(none)")->setEnabled(false);
 }
 
+void MainWindow::openfromcommandline(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        prompts_.error(this,
+                       "The levels file " + path + " cannot be opened: there is no such file.");
+        return;
+    }
+    openpath(QFileInfo(path).absoluteFilePath());
+}
+
 void MainWindow::openrecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         forget(path);
@@ -415,6 +468,7 @@ void MainWindow::closefile() {
     if (!asktosave()) return;
     canvas_->stop();
     doc_.editing = false;
+    doc_.resethistory(); // Undo must not reach into a closed file
     enablefilecommands(false);
     updatecommands();
 }
@@ -429,23 +483,54 @@ void MainWindow::addlevel() {
     if (!doc_.editing || !roomforlevels(1)) return;
     canvas_->endpainting();
     const uint64_t before = doc_.current() ? doc_.recordid(doc_.currentlevel) : 0;
+    doc_.begin(); // the add and whatever the dialog does are one step
     addlevelrecord(doc_);
     const uint64_t added = doc_.recordid(doc_.currentlevel);
     doc_.dialogok = false;
     runlevelsdialog();
     if (doc_.dialogok) {
-        if (const LevelRecord* level = doc_.current();
-            level && level->graphicsfile != doc_.loadedgraphics)
-            loadgraphics(level->graphicsfile);
-    } else if (const int k = doc_.findrecord(added);
-               k > 0 && !levelsdialog_->applied().count(added)) {
-        // The added level, wherever moves took it, gives way to the level that was current
-        // before; a level the user applied fields to stays.
-        doc_.currentlevel = k;
-        doc_.previouslevel = before ? doc_.findrecord(before) : 0;
-        if (doc_.previouslevel > k) --doc_.previouslevel;
-        droplevelrecord(doc_);
+        doc_.commit();
+        afteredit();
+    } else if (doc_.openchanges() == 1) {
+        doc_.rollback(); // only the add: a cancel leaves no trace
+    } else {
+        if (const int k = doc_.findrecord(added); k > 0 && !levelsdialog_->applied().count(added)) {
+            // The added level, wherever moves took it, gives way to the level that was current
+            // before; a level the user applied fields to stays.
+            doc_.currentlevel = k;
+            doc_.previouslevel = before ? doc_.findrecord(before) : 0;
+            if (doc_.previouslevel > k) --doc_.previouslevel;
+            droplevelrecord(doc_);
+        }
+        doc_.commit();
     }
+    updatecommands();
+}
+
+void MainWindow::afteredit() {
+    const LevelRecord* level = doc_.current();
+    if (!level) return;
+    if (level->graphicsfile != doc_.loadedgraphics || tiles_.empty())
+        loadgraphics(level->graphicsfile);
+    // Edit always shows the chosen level, also when the canvas was never started.
+    if (!canvas_->running()) startcanvas();
+}
+
+void MainWindow::properties() {
+    if (!doc_.editing) return;
+    canvas_->endpainting();
+    if (!propertiesdialog_) propertiesdialog_ = new PropertiesDialog(this);
+    propertiesdialog_->setauthor(fromfiletext(doc_.levels.author));
+    FileText author;
+    for (;;) { // a refused author brings the dialog back with what was typed
+        if (prompts_.rundialog(propertiesdialog_) != QDialog::Accepted) return;
+        author = tofiletext(propertiesdialog_->author(), "author");
+        if (author.problem.isEmpty()) break;
+        prompts_.error(this, author.problem);
+    }
+    doc_.begin();
+    doc_.setauthor(author.bytes);
+    doc_.commit();
     updatecommands();
 }
 
@@ -461,10 +546,47 @@ void MainWindow::editlevels() {
         prompts_.error(this, "You must first open or create a new levels file");
         return;
     }
+    doc_.dialogok = false;
     runlevelsdialog();
+    if (doc_.dialogok) afteredit();
 }
 
-void MainWindow::otherlevfile() { prompts_.information(this, "This option is not yet avaiable!"); }
+void MainWindow::otherlevfile() {
+    if (!doc_.editing || !roomforlevels(1)) return;
+    FileDialogRequest request;
+    request.title = "Import from another levels file";
+    request.directory = qs(dirs_.userdir);
+    request.defaultsuffix = "lev";
+    request.filters = {"Levels data file (*.lev)", "All files (*)"};
+    request.mustexist = true;
+    if (dirs_.installed()) request.places = {qs(dirs_.gamedir)};
+    const QString chosen = prompts_.openfile(this, request);
+    if (chosen.isEmpty()) return;
+    LevelsFile source; // only read
+    try {
+        source = readlevelsfile(ss(chosen), kEditorMaxLevels);
+    } catch (const std::exception& e) {
+        prompts_.error(this, qs(e.what()));
+        return;
+    }
+    canvas_->endpainting();
+    if (!levfiledialog_) levfiledialog_ = new LevFileImportDialog(this);
+    levfiledialog_->prepare(source);
+    if (prompts_.rundialog(levfiledialog_) != QDialog::Accepted) return;
+    const std::vector<int> levels = levfiledialog_->chosen();
+    if (levels.empty() || !roomforlevels(static_cast<int>(levels.size()))) return;
+    doc_.begin(); // all of them are one step
+    const int first = doc_.levelcount() + 1;
+    for (int k : levels)
+        doc_.insertrecord(doc_.levelcount() + 1, source.levels[static_cast<size_t>(k - 1)]);
+    doc_.previouslevel = doc_.currentlevel;
+    doc_.currentlevel = first;
+    doc_.commit();
+    if (const LevelRecord* level = doc_.current();
+        level && canvas_->running() && level->graphicsfile != doc_.loadedgraphics)
+        loadgraphics(level->graphicsfile);
+    updatecommands();
+}
 
 void MainWindow::gameslevelsfile() {
     levelsfiledialog_->setvalue(qs(config_.levelsfile));
@@ -500,14 +622,23 @@ void MainWindow::redo() {
     updatecommands();
 }
 
+HelpWindow* MainWindow::helpwindow() {
+    // Over a modal dialog only the dialog's own windows take input: the help becomes one.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = this;
+    if (!help_)
+        help_ = new HelpWindow(qs(helpfile(dirs_)), owner);
+    else if (help_->parentWidget() != owner)
+        help_->setParent(owner, help_->windowFlags());
+    return help_;
+}
+
 void MainWindow::helpcontents() {
-    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
-    help_->showcontents();
+    helpwindow()->showcontents();
 }
 
 void MainWindow::helptopic(int context) {
-    if (!help_) help_ = new HelpWindow(qs(helpfile(dirs_)), this);
-    help_->showtopic(context);
+    helpwindow()->showtopic(context);
 }
 
 void MainWindow::about() {
@@ -545,8 +676,10 @@ void MainWindow::shutdown() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange)
-        setWindowTitle(isActiveWindow() ? QString(kTitle) : QString(kTitle) + " [Pause]");
+    if (event->type() == QEvent::ActivationChange) {
+        paused_ = !isActiveWindow();
+        setWindowTitle(windowcaption(doc_, paused_));
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -580,8 +713,8 @@ void MainWindow::importlevel() {
     if (prompts_.rundialog(importdialog_) == QDialog::Accepted && importdialog_->importlevel() > 0) {
         doc_.dialogok = true;
         auto level = std::make_unique<LevelRecord>(*doc_.current());
-        level->levelname = importdialog_->levelname().toLatin1().toStdString();
-        level->graphicsfile = importdialog_->graphicsfile().toLatin1().toStdString();
+        level->levelname = tofiletext(importdialog_->levelname(), "level name").bytes;
+        level->graphicsfile = tofiletext(importdialog_->graphicsfile(), "graphics file").bytes;
         translatesupaplexlevel(*source, importdialog_->importlevel(), *level);
         doc_.replacerecord(doc_.currentlevel, *level);
         doc_.commit();

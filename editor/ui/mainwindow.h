@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include "editor/model/document.h"
@@ -17,11 +18,14 @@ class Canvas;
 class HelpWindow;
 class LevelsDialog;
 class LevelsFileDialog;
+class LevFileImportDialog;
 class NewLevelsDialog;
+class PropertiesDialog;
 class AboutDialog;
 class ImportDialog;
 class Prompts;
 class QAction;
+class QLabel;
 class QMenu;
 
 struct EditorSetup {
@@ -55,9 +59,12 @@ public slots:
     void newfile();
     void openfile();
     void openrecent(const QString& path);
+    // The file named on the command line; a clear message when there is none such.
+    void openfromcommandline(const QString& path);
     bool save();
     bool saveas();
     void closefile();
+    void properties(); // the file's author
     void addlevel();
     void deletelevel();
     void editlevels();
@@ -81,7 +88,8 @@ protected:
 private:
     void buildmenu();
     void enablefilecommands(bool enabled);
-    void updatecommands();
+    void updatecommands(); // the menu, the caption and the status bar after a change
+    void updateposition();
     // The unsaved-changes question; false when the command that asks must stop.
     bool asktosave();
     bool writefile(const std::string& path);
@@ -89,6 +97,9 @@ private:
     int runlevelsdialog();
     void loadgraphics(const std::string& name);
     void startcanvas();
+    // After the levels dialog's Edit: the chosen level's set loaded and the canvas running.
+    void afteredit();
+    HelpWindow* helpwindow();
     void readconfigurationfile();
     void loadstartmarker();
     void openpath(const QString& chosen);
@@ -116,9 +127,12 @@ private:
     LevelsFileDialog* levelsfiledialog_ = nullptr;
     AboutDialog* aboutdialog_ = nullptr;
     ImportDialog* importdialog_ = nullptr;
-    HelpWindow* help_ = nullptr;
+    PropertiesDialog* propertiesdialog_ = nullptr;
+    LevFileImportDialog* levfiledialog_ = nullptr;
+    QPointer<HelpWindow> help_; // a modal dialog that owns it may take it along
 
     QAction* filecommands_[7] = {};
+    QAction* properties_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* confirmations_ = nullptr;
@@ -126,5 +140,7 @@ private:
     QAction* play_ = nullptr;
     QAction* showstart_ = nullptr;
     QMenu* recent_ = nullptr;
+    QLabel* position_ = nullptr; // the pointer's cell and the selected tile
+    bool paused_ = false;        // the window is not the active one
     QImage startmarker_; // the configured character; null when its pictures are missing
 };

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -15,6 +16,12 @@ QFileDialog* makefiledialog(QWidget* parent, const FileDialogRequest& request) {
     dialog->setNameFilters(request.filters);
     dialog->setDefaultSuffix(request.defaultsuffix);
     if (!request.filename.isEmpty()) dialog->selectFile(request.filename);
+    if (!request.places.isEmpty()) {
+        QList<QUrl> sidebar = dialog->sidebarUrls();
+        for (const QString& place : request.places)
+            sidebar.append(QUrl::fromLocalFile(place));
+        dialog->setSidebarUrls(sidebar);
+    }
     // The same dialog on every desktop, and one that never waits on a desktop service.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     return dialog;

@@ -17,6 +17,7 @@ struct FileDialogRequest {
     QString defaultsuffix; // without the dot
     QStringList filters;   // "Levels data file (*.lev)"
     bool mustexist = false;
+    QStringList places; // folders added to the dialog's sidebar
 };
 
 class Prompts {

@@ -1,5 +1,7 @@
 // The editor installed: shipped files read where they are, the configuration written only into
 // the user's folder.
+#include <map>
+
 #include "window_fixture.h"
 
 namespace {
@@ -60,6 +62,54 @@ TEST_F(InstalledWindowTest, AnUnusableUsersFolderIsNamedAndTheEditorWorksOn) {
     EXPECT_TRUE(prompts.messages().empty()); // said once, at start
     EXPECT_EQ(readbytes(dir.path("Quillnest.cfg")), shipped);
     EXPECT_EQ(readbytes(dir.path("data")), std::vector<uint8_t>{'x'});
+}
+
+} // namespace
+
+namespace {
+
+// Every file of the shipped tree (the fixture's folder without the user's folder and the
+// editor's settings) with its bytes.
+std::map<std::string, std::vector<uint8_t>> shippedtree(const std::string& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string relative = std::filesystem::relative(entry.path(), root).string();
+        if (!entry.is_regular_file() || relative.rfind("data", 0) == 0 || relative == "editor.ini")
+            continue;
+        files[relative] = readbytes(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(InstalledWindowTest, AShippedFileOpensAsATemplateAndIsSavedOnlyIntoTheUsersFolder) {
+    ASSERT_TRUE(window->close());
+    makeinstalled();
+    const auto before = shippedtree(dir.path(""));
+    prompts.shown.clear();
+    openwithedit(dir.path("Quillnest.lev"), 1);
+    const FileDialogRequest& open = prompts.shown.front().request;
+    EXPECT_EQ(open.directory.toStdString(), user);
+    EXPECT_EQ(open.places, QStringList{QString::fromStdString(dir.path(""))});
+    EXPECT_TRUE(doc().levelsfilename.empty());
+
+    doc().begin();
+    doc().setcell(1, 2, 2, tcell{20, 0, 100, 0});
+    doc().commit();
+    // Choosing the shipped file itself is refused; then the user's folder takes the copy.
+    prompts.files = {QString::fromStdString(dir.path("Quillnest.lev"))};
+    EXPECT_FALSE(window->save());
+    ASSERT_FALSE(prompts.messages().empty());
+    EXPECT_NE(prompts.messages().back().find("never changed"), std::string::npos);
+    prompts.files = {QString::fromStdString(user + "Quillnest.lev")};
+    ASSERT_TRUE(window->save());
+    FileDialogRequest save;
+    for (const FakePrompts::Shown& shown : prompts.shown)
+        if (shown.kind == "save") save = shown.request;
+    EXPECT_EQ(save.filename.toStdString(), "Quillnest.lev");
+    EXPECT_EQ(save.directory.toStdString(), user);
+    EXPECT_EQ(readlevelsfile(user + "Quillnest.lev", kEditorMaxLevels).levels[0].cells[2][2].code,
+              20);
+    EXPECT_TRUE(shippedtree(dir.path("")) == before);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(SaveChecks, CancelKeepsTheFileAndSaveAnywayWritesIt) {
     EXPECT_FALSE(window->save());
     ASSERT_EQ(warnings().size(), 1u);
     const std::string text = warnings()[0].text;
-    EXPECT_NE(text.find("Level 2 \"" + doc().record(2).levelname + "\": no exit (code 63)"),
+    EXPECT_NE(text.find("Level 2 \"" + doc().record(2).levelname + "\": no exit"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Level 1 "), std::string::npos) << "only the level with a problem";

@@ -126,7 +126,7 @@ TEST_F(WindowTest, OpenAndSaveAsRoundTripByteForByte) {
     EXPECT_EQ(doc().loadedgraphics, "computer.dxg");
     prompts.files.push_back(QString::fromStdString(dir.path("copy.lev")));
     EXPECT_TRUE(window->saveas());
-    EXPECT_EQ(prompts.shown.back().request.filename.toStdString(), ".lev"); // Open clears the title
+    EXPECT_EQ(prompts.shown.back().request.filename.toStdString(), "Quillnest.lev"); // its name
     EXPECT_EQ(readbytes(dir.path("copy.lev")), readbytes(dir.path("Quillnest.lev")));
     EXPECT_EQ(doc().levelsfilename, dir.path("copy.lev"));
 }

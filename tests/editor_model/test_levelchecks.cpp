@@ -1,6 +1,7 @@
 // The checks before saving, on a table of small levels.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -45,13 +46,13 @@ TEST(LevelChecks, TableOfSmallLevels) {
          {}},
         {"no exit",
          [](LevelRecord& l) { l.cells[4][5].code = 15; },
-         {"Level 3 \"Small\": no exit (code 63)"}},
+         {"Level 3 \"Small\": no exit"}},
         {"an exit past the level's width is not in the level",
          [](LevelRecord& l) {
              l.cells[4][5].code = 15;
              l.cells[4][6].code = 63;
          },
-         {"Level 3 \"Small\": no exit (code 63)"}},
+         {"Level 3 \"Small\": no exit"}},
         {"too few infotrons",
          [](LevelRecord& l) { l.needed = 3; },
          {"Level 3 \"Small\": needs 3 infotrons but holds at most 2"}},
@@ -69,12 +70,19 @@ TEST(LevelChecks, TableOfSmallLevels) {
          {"Level 3 \"Small\": needs 11 infotrons but holds at most 2"}},
         {"blocked start",
          [](LevelRecord& l) { l.cells[2][2].code = 32; },
-         {"Level 3 \"Small\": the start cell (column 2, row 2) holds code 32, which the player "
-          "cannot stand on"}},
+         {"Level 3 \"Small\": the start cell (column 2, row 2) holds the tile \"wall\", which "
+          "the player cannot stand on"}},
         {"start on a circuit", [](LevelRecord& l) { l.cells[2][2].code = 16; }, {}},
         {"start outside",
          [](LevelRecord& l) { l.startx = 6 * 40 + 20; },
          {"Level 3 \"Small\": the start cell (column 6, row 2) is outside the level"}},
+        {"a start at the integer limits (no overflow on the way to its cell)",
+         [](LevelRecord& l) {
+             l.startx = INT32_MIN;
+             l.starty = INT32_MAX;
+         },
+         {"Level 3 \"Small\": the start cell (column -53687091, row 53687090) is outside the "
+          "level"}},
         {"everything at once",
          [](LevelRecord& l) {
              l.cells[4][5].code = 20;
@@ -82,8 +90,8 @@ TEST(LevelChecks, TableOfSmallLevels) {
              l.cells[2][2].code = 63;
          },
          {"Level 3 \"Small\": needs 5 infotrons but holds at most 2",
-          "Level 3 \"Small\": the start cell (column 2, row 2) holds code 63, which the player "
-          "cannot stand on"}},
+          "Level 3 \"Small\": the start cell (column 2, row 2) holds the tile \"exit\", which "
+          "the player cannot stand on"}},
     };
     for (const Case& c : cases) {
         auto level = smalllevel();
@@ -104,8 +112,7 @@ TEST(LevelChecks, EveryLevelOfTheDocumentInOrder) {
     doc.insertrecord(3, *noexit);
     doc.commit();
     EXPECT_EQ(documentproblems(doc),
-              (std::vector<std::string>{"Level 1 \"Dry\": no exit (code 63)",
-                                        "Level 3 \"Dry\": no exit (code 63)"}));
+              (std::vector<std::string>{"Level 1 \"Dry\": no exit", "Level 3 \"Dry\": no exit"}));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class Import : public testing::Test {
               ("quillnest-import-" + std::to_string(getpid()) + "-" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
-        outdir = fs::canonical("/proc/self/exe").parent_path();
+        outdir = outputfolder();
     }
     void TearDown() override { fs::remove_all(dir); }
 

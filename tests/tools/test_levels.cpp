@@ -13,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/core/textmap.h"
 #include "levelmaps.h"
+#include "runcommand.h"
 #include "scenario.h"
 #include "script.h"
 #include "shared/levelsfile.h"
@@ -206,7 +207,7 @@ std::vector<fs::path> shippedmaps() {
 }
 
 TEST(ShippedLevels, EverySolutionWinsItsLevel) {
-    const fs::path outdir = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path outdir = outputfolder();
     const std::string levpath = (outdir / "Quillnest.lev").string();
     ASSERT_TRUE(fs::exists(levpath)) << levpath << " is not built";
     auto sim = std::make_unique<Scenario>();

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path outdir() {
-    return fs::canonical("/proc/self/exe").parent_path();
+    return outputfolder();
 }
 
 std::string levelspath() {

@@ -218,7 +218,7 @@ class SimProgram : public testing::Test {
     void SetUp() override {
         dir = fs::temp_directory_path() / ("quillnest-sim-" + std::to_string(getpid()));
         fs::create_directories(dir);
-        program = (fs::canonical("/proc/self/exe").parent_path() / "quillnest-sim").string();
+        program = (outputfolder() / "quillnest-sim").string();
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string file(const std::string& name, const std::string& text) {
