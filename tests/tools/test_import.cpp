@@ -32,7 +32,7 @@ std::optional<std::string> readfile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A scratch folder and the programs of the output folder beside this test.
+// A scratch folder and the programs of the output folder.
 class Import : public testing::Test {
   protected:
     void SetUp() override {

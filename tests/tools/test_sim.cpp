@@ -212,7 +212,7 @@ TEST_F(Sim, UnknownCodesAreListed) {
     EXPECT_NE(sim->json().find("\"4.?4\""), std::string::npos);
 }
 
-// The command line, run from the output folder beside this test.
+// The command line, run from the output folder.
 class SimProgram : public testing::Test {
   protected:
     void SetUp() override {

@@ -167,13 +167,13 @@ TEST(Solver, ScriptsReadBackAsWritten) {
     }
 }
 
-// The command line, run from the output folder beside this test.
+// The command line, run from the output folder.
 class SolveProgram : public testing::Test {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("quillnest-solve-" + std::to_string(getpid()));
         fs::create_directories(dir);
-        const fs::path out = fs::canonical("/proc/self/exe").parent_path();
+        const fs::path out = outputfolder();
         program = (out / "quillnest-solve").string();
         sim = (out / "quillnest-sim").string();
     }
