@@ -39,7 +39,7 @@ endforeach()
 add_custom_target(quillnest-man-pages ALL DEPENDS ${man_pages})
 
 if(QUILLNEST_ASSETS)
-  # Named one by one: the output folder also holds test programs and files written by playing.
+  # Named one by one: the output folder also holds the files written by playing.
   set(shipped_data
     quillnest.dxg meniu.dxg Editor.dxg computer.dxg forest.dxg underground.dxg kitchen.dxg
     sounds.dxg menu.ogg circuits.ogg forest.ogg caves.ogg kitchen.ogg finale.ogg
