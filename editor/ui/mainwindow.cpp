@@ -88,6 +88,7 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     buildmenu();
     statusBar()->setSizeGripEnabled(false);
     position_ = new QLabel(statusBar());
+    position_->setContentsMargins(0, 0, 6, 0); // off the window's edge
     statusBar()->addPermanentWidget(position_);
     showstartposition(showstart_->isChecked());
     updatecommands();
@@ -391,10 +392,8 @@ void MainWindow::openpath(const QString& chosen) {
         // A template: its Save asks where in the user's folder, offering the same name.
         doc_.levelsfilename.clear();
         doc_.levelsfiletitle = ss(QFileInfo(chosen).completeBaseName());
-        statusBar()->showMessage(QFileInfo(chosen).fileName() +
-                                 " is a shipped file: it opened as a template, and Save puts "
-                                 "your copy in " +
-                                 qs(dirs_.userdir));
+        statusBar()->showMessage("A shipped file, opened as a template: Save puts your copy in "
+                                 "your own folder");
     }
     doc_.replacecontent(std::move(scratch));
     doc_.dialogok = false;
