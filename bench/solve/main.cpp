@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                                : r.outcome == SolveOutcome::NoWay ? "NO WAY"
                                                                   : "undecided";
             const double rate = r.seconds > 0 ? r.states / r.seconds : 0;
-            const uint64_t perstate = r.states > 0 ? r.memory / r.states : 0;
+            const uint64_t perstate = r.bytesperstate;
             std::string detail = resultline(r);
             std::printf("%-5d %-22.22s %-12s %8.2f %12llu %10.0f %11llu  %s\n", k,
                         record->levelname.c_str(), what, r.seconds,
@@ -93,11 +93,12 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             won += r.outcome == SolveOutcome::Won;
             allstates += r.states;
-            allbytes += r.memory;
+            allbytes += r.bytesperstate * r.states;
             alltime += r.seconds;
         }
-        std::printf("won %d of %d levels in %.1f s; %.0f states/s, %llu bytes/state overall\n", won,
-                    count, alltime, alltime > 0 ? allstates / alltime : 0.0,
+        std::printf("won %d of %d levels in %.1f s; %.0f states/s, %llu bytes/state overall "
+                    "(peak memory is in the solver's progress line)\n",
+                    won, count, alltime, alltime > 0 ? allstates / alltime : 0.0,
                     static_cast<unsigned long long>(allstates > 0 ? allbytes / allstates : 0));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillnest-solve-bench: %s\n", e.what());

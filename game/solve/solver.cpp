@@ -297,6 +297,7 @@ SolveResult Search::run() {
     result_.states = store_.size();
     result_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     result_.memory = std::max(peak_, store_.bytes() + frontier_.bytes());
+    result_.bytesperstate = store_.bytesperstate();
     if (result_.outcome != SolveOutcome::Won)
         result_.outcome = stop_ == Stop::None ? SolveOutcome::NoWay : SolveOutcome::Undecided;
     result_.cancelled = stop_ == Stop::Cancel;

@@ -34,8 +34,9 @@ enum class SolveOutcome { Won, NoWay, Undecided };
 struct SolveResult {
     SolveOutcome outcome = SolveOutcome::Undecided;
     uint64_t states = 0;
-    double seconds = 0;  // wall time of the search
-    uint64_t memory = 0; // the most bytes the search held
+    double seconds = 0;         // wall time of the search
+    uint64_t memory = 0;        // the most bytes the search held
+    uint64_t bytesperstate = 0; // what a state costs in the store, on average
     int32_t infotrons = 0, needed = 0;
     bool exitreached = false;
     bool cancelled = false; // undecided because `cancel` was set

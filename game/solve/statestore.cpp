@@ -11,6 +11,11 @@ uint64_t StateStore::bytes() const {
            table_.size() * sizeof(Slot);
 }
 
+uint64_t StateStore::bytesperstate() const {
+    if (nodes_.empty()) return 0;
+    return keys_ / nodes_.size() + sizeof(StateNode) + sizeof(uint64_t) + 2 * sizeof(Slot);
+}
+
 bool StateStore::roomfor(size_t keylength, uint64_t limit) const {
     uint64_t next = bytes() + sizeof(StateNode) + 2 * sizeof(uint64_t);
     if (used_ + keylength > kChunk) next += std::max(kChunk, keylength);
@@ -21,6 +26,7 @@ bool StateStore::roomfor(size_t keylength, uint64_t limit) const {
 }
 
 const uint8_t* StateStore::keep(std::span<const uint8_t> key) {
+    keys_ += key.size();
     if (key.size() > kChunk) {
         // A state larger than a chunk gets a block of its own; the open chunk stays open.
         big_.push_back(std::make_unique<uint8_t[]>(key.size()));

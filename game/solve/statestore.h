@@ -28,6 +28,9 @@ class StateStore {
     size_t size() const { return nodes_.size(); }
     // Bytes held: the arena, the nodes and the table.
     uint64_t bytes() const;
+    // What a state costs on average once the store is under way: its bytes, its node and hash,
+    // and the two table slots it keeps at the table's fullest.
+    uint64_t bytesperstate() const;
 
   private:
     struct Slot {
@@ -41,6 +44,7 @@ class StateStore {
     std::vector<std::unique_ptr<uint8_t[]>> chunks_, big_;
     size_t used_ = kChunk; // bytes used of the last chunk; full: the next key opens one
     uint64_t arena_ = 0;   // bytes of all chunks
+    uint64_t keys_ = 0;    // bytes of all states
     std::deque<StateNode> nodes_;
     std::vector<uint64_t> hashes_; // by node, to rehash on growth
     std::vector<Slot> table_;

@@ -35,7 +35,7 @@ class CheckSolvable : public WindowTest {
     // The progress dialog runs until the search ends, as its modal loop would.
     void waitforsearch(QString* counters = nullptr) {
         prompts.dialogs.push_back([counters](QDialog* d) {
-            QTest::qWaitFor([d] { return d->result() == QDialog::Accepted; }, 60000);
+            EXPECT_TRUE(QTest::qWaitFor([d] { return d->result() == QDialog::Accepted; }, 60000));
             if (counters) *counters = static_cast<SolvingDialog*>(d)->text();
             return d->result();
         });
@@ -63,7 +63,7 @@ TEST_F(CheckSolvable, ShowsAWinAndPlaysIt) {
         return d->result();
     });
     prompts.dialogs.push_back([](QDialog* d) { // the game's run, with Stop
-        QTest::qWaitFor([d] { return d->result() == QDialog::Accepted; }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->result() == QDialog::Accepted; }, 20000));
         return d->result();
     });
     QAction* check = window->action("Check &Solvable");

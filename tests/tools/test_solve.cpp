@@ -12,7 +12,9 @@
 #include "game/core/game.h"
 #include "game/core/loadlevel.h"
 #include "game/core/textmap.h"
+#include "game/solve/headless.h"
 #include "game/solve/report.h"
+#include "game/solve/snapshot.h"
 #include "game/solve/solver.h"
 #include "runcommand.h"
 #include "scenario.h"
@@ -131,6 +133,45 @@ TEST(Solver, StopsAtItsBudget) {
     EXPECT_TRUE(r.cancelled);
 }
 
+TEST(Solver, PutAsideStatesPlayOnAlike) {
+    // Creatures of both kinds, falling and rolling things, a bomb, an explosion, a death, a
+    // phased cell and a pusher: every list and timer a state holds is in use at some frame.
+    const auto record = level("map:\n"
+                              "@::::O:O:O:O::::\n"
+                              ":::::*:*:O:*::::\n"
+                              "::.:::::::::.:::\n"
+                              "...............S\n"
+                              "...Z............\n"
+                              ".X......S.....{.\n"
+                              "................\n");
+    auto a = std::make_unique<HeadlessPlay>();
+    std::unique_ptr<HeadlessPlay> b;
+    a->start(*record, 7, 1);
+    const auto initial = std::make_unique<CellGrid>(a->game().play.level.cells);
+    const uint8_t keys[] = {key::Right, key::Right, key::Right, key::Down,  key::Right,
+                            key::Right, key::Up,    0,          key::Right, key::Down,
+                            key::Down,  key::Down,  key::Left,  0,          key::Ctrl};
+    std::vector<uint8_t> ka, kb;
+    bool moving = false;
+    for (int k = 0; k < 300 && a->playing(); ++k) {
+        // Now and then a fresh load takes up a's state as put aside, and both play on.
+        if (k % 5 == 0) {
+            b = std::make_unique<HeadlessPlay>();
+            b->start(*record, 7, 1);
+            encodestate(a->game(), *initial, ka);
+            decodestate(ka, *initial, a->game().play.levtime, b->game());
+        }
+        a->frame(keys[k / 12 % std::size(keys)]);
+        b->frame(keys[k / 12 % std::size(keys)]);
+        encodestate(a->game(), *initial, ka);
+        encodestate(b->game(), *initial, kb);
+        ASSERT_EQ(ka, kb) << "frame " << k;
+        EXPECT_EQ(statehash(ka), statehash(kb));
+        moving |= a->game().play.fallcount > 0 && a->game().play.level.objectcount > 0;
+    }
+    EXPECT_TRUE(moving) << "falling things and creatures were both under way at some frame";
+}
+
 TEST(Solver, RefusesALevelWithoutAStart) {
     auto record = level("map:\n@.*E\n");
     record->startx = record->starty = 0;
@@ -205,8 +246,9 @@ TEST_F(SolveProgram, WritesASolutionAndAReplayThatWin) {
         << out;
     EXPECT_EQ(out.rfind("won in ", 0), 0u) << out;
 
-    for (const std::string args : {"--lev " + lev + " --level 2 --script " + solution,
-                                   "--replay " + replay + " --lev " + lev}) {
+    const std::string runs[] = {"--lev " + lev + " --level 2 --script " + solution,
+                                "--replay " + replay + " --lev " + lev};
+    for (const std::string& args : runs) {
         ASSERT_EQ(runcommand(sim + " " + args + " 2>/dev/null", out), 0) << args << "\n" << out;
         EXPECT_NE(out.find("\"levelresult\":1,"), std::string::npos) << args << "\n" << out;
         EXPECT_NE(out.find("\"screen\":10,"), std::string::npos) << args << "\n" << out;
