@@ -12,6 +12,7 @@
 #include "game/platform/platform_system.h"
 #include "game/screens/app.h"
 #include "game/screens/shell.h"
+#include "idle.h"
 #include "loading.h"
 #include "playbench.h"
 #include "present.h"
@@ -77,6 +78,8 @@ int run(const Options& o) {
     const std::string loadbefore = loadaverage();
 
     const double startup = timestartup(o.datadir, startups);
+    const IdleFigures idle = idlemainmenu(o.datadir, o.quick ? 1 : 5);
+    const ScaledPresentFigures scaled = scaledpresent(o.quick ? 20 : 200);
     const LevelLoadFigures levels = timelevelloads(o.datadir, levelloads);
     const double setload = timegraphicsload(o.datadir, "computer.dxg", setloads);
 
@@ -148,6 +151,16 @@ int run(const Options& o) {
     row("present, the texture streamed by lock",
         format("%.1f us: upload by lock %.1f, scaled copy and show %.1f", lockshow, lock, show));
     row("  scaled copy and show, nearest-pixel", format("%.1f us", nearest));
+    row(scaled.software ? "present 1920 x 1080, own 2 x scaling, no GPU"
+                        : "present 1920 x 1080 (GPU renderer)",
+        format("%.0f us = %.2f x a plain copy of the 1920 x 1080 pixels (%.0f us)", scaled.present,
+               scaled.present / scaled.copy, scaled.copy),
+        format("<= 2 x copy: %s", verdict(scaled.present <= 2 * scaled.copy)));
+    row(format("idle main menu, %.0f s at rest", idle.seconds).c_str(),
+        format("%llu frames presented, %.1f %% of a core (main thread)",
+               static_cast<unsigned long long>(idle.presented), 100 * idle.cpu),
+        format("blinks only (<= %d): %s", 4 * static_cast<int>(idle.seconds + 0.5),
+               verdict(idle.presented <= 4 * static_cast<uint64_t>(idle.seconds + 0.5))));
     row("full play frame + present (update)",
         format("%.1f us/frame = %.2f x raw blit", p.shellframe + updateshow,
                (p.shellframe + updateshow) / rawblit));

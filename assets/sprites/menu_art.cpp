@@ -316,13 +316,14 @@ QImage pointer() {
 }
 
 QImage namepanel() {
-    // Drawn at (namepanelx, 200); the game clicks and writes at fixed places inside it.
+    // Drawn at (namepanelx, 200); the game clicks and writes at fixed places inside it. In place
+    // its first 10 columns lie left of the screen, so the glass starts after them.
     return supersampled(271, 190, 2, [](QPainter& p) {
-        glasspanel(p, QRectF(1, 2, 266, 186), 16);
-        caption(p, QRectF(18, 6, 140, 30), "Players");
+        glasspanel(p, QRectF(12, 2, 253, 186), 16);
+        caption(p, QRectF(26, 6, 120, 30), "Players");
         hint(p, QRectF(120, 10, 140, 22), "A add  \u00b7  ; . choose");
         p.setFont(sans(12, true));
-        shadowtext(p, QRectF(14, 38, 56, 27), Qt::AlignLeft | Qt::AlignVCenter, "Name", QColor(200, 215, 240),
+        shadowtext(p, QRectF(20, 38, 50, 27), Qt::AlignLeft | Qt::AlignVCenter, "Name", QColor(200, 215, 240),
                    QColor(0, 0, 0, 200), 1);
         well(p, QRectF(73, 38, 139, 27), 6, QColor(10, 22, 40));
         // Names are written from x = 77, so the list's well starts a little before them.
@@ -374,18 +375,20 @@ QImage arrowpair(int hover) {
 }
 
 QImage levelpanel() {
-    // Drawn at (levelpanelx + 5, 221): arrows at (19, 54), level lines from (60, 58).
+    // Drawn at (levelpanelx + 5, 221): arrows at (19, 54), level lines from (60, 58) clipped at
+    // the band's end (x 316). In place it ends at the screen's right edge, so the glass and its
+    // shadow end inside the picture.
     return supersampled(329, 150, 2, [](QPainter& p) {
-        glasspanel(p, QRectF(1, 2, 350, 146), 16);
+        glasspanel(p, QRectF(1, 2, 322, 146), 16);
         caption(p, QRectF(18, 6, 120, 30), "Level");
-        hint(p, QRectF(120, 10, 196, 22), "Up / Down to choose  \u00b7  red: locked");
-        well(p, QRectF(53, 50, 290, 88), 8, QColor(10, 14, 30));
+        hint(p, QRectF(120, 10, 190, 22), "Up / Down to choose  \u00b7  red: locked");
+        well(p, QRectF(53, 50, 266, 88), 8, QColor(10, 14, 30));
         QLinearGradient band(0, 80, 0, 106);
         band.setColorAt(0, QColor(60, 150, 70, 120));
         band.setColorAt(1, QColor(20, 80, 30, 120));
         p.setPen(QPen(QColor(140, 255, 140, 110), 1));
         p.setBrush(band);
-        p.drawRoundedRect(QRectF(56, 80, 290, 26), 4, 4);
+        p.drawRoundedRect(QRectF(56, 80, 260, 26), 4, 4);
     });
 }
 
@@ -471,7 +474,7 @@ QImage selecttitle() {
         fancytext(p, QPointF(200 - textwidth(f, text) / 2, 38), f, text, QColor(255, 250, 225),
                   QColor(240, 180, 70), QColor(20, 10, 0, 230), 4);
         p.setFont(sans(12, true));
-        shadowtext(p, QRectF(0, 44, 400, 20), Qt::AlignCenter, "click a picture  \u00b7  Esc goes back",
+        shadowtext(p, QRectF(0, 44, 400, 20), Qt::AlignCenter, "click a picture, or arrows and Enter  \u00b7  Esc goes back",
                    QColor(170, 215, 255), QColor(0, 0, 0, 200), 1);
     });
 }

@@ -35,8 +35,18 @@ class Display {
     void setfullscreen(bool on);
     void setcaption(const char* caption);
     void hidepointer();
-    // Shows the surface scaled into the window, black around it; waits for the vertical blank.
-    void present(const Surface& surface);
+    // Shows the surface scaled into the window, black around it, and returns true; false when it
+    // holds the frame already shown and the window needs nothing new, which then shows nothing.
+    bool present(const Surface& surface);
+    // The window's content was lost (uncovered, resized): the next present shows its frame.
+    void invalidate();
+    // True when a present waits for the vertical blank, which then paces the frames.
+    bool paced() const;
+    // Milliseconds between two refreshes of the screen the window is on.
+    int refreshms() const;
+    // True when the frame is scaled by the program into the window's own pixels (no GPU).
+    bool software() const;
+    uint64_t presents() const; // frames shown since the window opened
     ViewRect view() const;
     // Window coordinates to surface pixels, held inside the surface.
     void tosurface(int wx, int wy, int& sx, int& sy) const;

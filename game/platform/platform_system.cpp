@@ -37,6 +37,10 @@ void platformdelay(uint32_t ms) {
     SDL_Delay(ms);
 }
 
+void platformwaitevent(uint32_t ms) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
 std::string executabledir() {
     char* base = SDL_GetBasePath();
     if (!base) return "./";

@@ -24,6 +24,8 @@ class PlatformSystem {
 uint64_t platformticks();
 // Sleeps for about ms milliseconds.
 void platformdelay(uint32_t ms);
+// Sleeps until an event is waiting or about ms milliseconds have passed.
+void platformwaitevent(uint32_t ms);
 // The directory of the program file with its trailing separator; "./" when unknown.
 std::string executabledir();
 // Writes the text to standard error and, when a window system is there, shows it in an error

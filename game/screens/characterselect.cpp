@@ -6,6 +6,7 @@
 #include "game/screens/audio.h"
 #include "game/screens/menupictures.h"
 #include "game/screens/menus.h"
+#include "game/screens/saving.h"
 #include "game/screens/shell.h"
 
 namespace {
@@ -36,6 +37,12 @@ void slidein(CharacterScreenState& c, int32_t dt) {
     }
 }
 
+// The player's character is kept in both files.
+void savechoice(App& app) {
+    saveplayers(app);
+    savesettings(app);
+}
+
 // A click on a picture chooses its character; only the pointer's position counts, not where the
 // pictures are drawn at the moment.
 void choose(App& app, int32_t x, int32_t y) {
@@ -53,7 +60,10 @@ void choose(App& app, int32_t x, int32_t y) {
     }
     const int32_t player = std::clamp(g.players.currentplayer, 1, kMaxPlayers);
     g.players.playercharacter[static_cast<size_t>(player)] = g.config.ballcharacter ? 1 : 0;
-    if (c.selection > 0) playsound(app, "click");
+    if (c.selection > 0) {
+        playsound(app, "click");
+        savechoice(app);
+    }
 }
 
 // Choosing by keys: the highlighted picture's character.
@@ -65,6 +75,7 @@ void choosehighlighted(App& app) {
     const int32_t player = std::clamp(g.players.currentplayer, 1, kMaxPlayers);
     g.players.playercharacter[static_cast<size_t>(player)] = g.config.ballcharacter ? 1 : 0;
     playsound(app, "click");
+    savechoice(app);
 }
 
 // Left and up point at the left picture, right and down at the right one; each press once.

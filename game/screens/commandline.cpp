@@ -34,10 +34,18 @@ constexpr const char* kHelp =
     "  --help          show this text and end\n"
     "  --version       show the version and end\n";
 
-StartChoice refuse(std::ostream& err, const std::string& text) {
-    err << "quillnest: " << text << "\nTry 'quillnest --help' for more information.\n";
+// A file or level that cannot be played: the arguments themselves were right.
+StartChoice refusefile(std::ostream& err, const std::string& text) {
+    err << "quillnest: " << text << "\n";
     StartChoice c;
     c.exitstatus = 2;
+    return c;
+}
+
+// Arguments the program does not understand.
+StartChoice refuse(std::ostream& err, const std::string& text) {
+    StartChoice c = refusefile(err, text);
+    err << "Try 'quillnest --help' for more information.\n";
     return c;
 }
 
@@ -144,12 +152,12 @@ StartChoice readcommandline(const std::vector<std::string>& args, const DataDirs
     if (!c.replay.empty()) {
         if (c.level > 0) return refuse(err, "--replay and --level cannot go together");
         const std::string problem = checkreplay(c, dirs);
-        if (!problem.empty()) return refuse(err, problem);
+        if (!problem.empty()) return refusefile(err, problem);
         return c;
     }
     if (!c.levelsfile.empty() || c.level > 0) {
         const std::string problem = checklevels(c, dirs);
-        if (!problem.empty()) return refuse(err, problem);
+        if (!problem.empty()) return refusefile(err, problem);
     }
     return c;
 }

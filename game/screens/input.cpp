@@ -7,6 +7,7 @@
 #include "game/screens/app.h"
 #include "game/screens/audio.h"
 #include "game/screens/messages.h"
+#include "game/screens/saving.h"
 #include "game/screens/shell.h"
 
 namespace {
@@ -26,6 +27,73 @@ bool& statefield(InputState& in, InputStateId s) {
         break;
     }
     return in.button1;
+}
+
+// The flags a key holds down until it goes up: the keyboard reader's states and the keys of their
+// own.
+enum class HeldKey : uint8_t {
+    Up,
+    Down,
+    Left,
+    Right,
+    Button1,
+    Snap,
+    Bomb,
+    PageUp,
+    PageDown,
+    Enter
+};
+
+static_assert(static_cast<int>(HeldKey::Button1) == static_cast<int>(InputStateId::Button1),
+              "the first held keys are the keyboard reader's states, in their order");
+
+uint16_t bit(HeldKey k) {
+    return static_cast<uint16_t>(1u << static_cast<unsigned>(k));
+}
+
+HeldKey heldkeyof(InputStateId s) {
+    return static_cast<HeldKey>(static_cast<uint8_t>(s));
+}
+
+// Lets the flag go, or, when no frame has seen it since it went down, after the next frame.
+void letgo(App& app, HeldKey k) {
+    ShellInput& sh = app.shell.input;
+    InputState& in = app.game->input;
+    if (sh.pressedsinceframe & bit(k)) {
+        sh.releaseafterframe |= bit(k);
+        return;
+    }
+    switch (k) {
+    case HeldKey::Up:
+    case HeldKey::Down:
+    case HeldKey::Left:
+    case HeldKey::Right:
+    case HeldKey::Button1:
+        statefield(in, static_cast<InputStateId>(k)) = false;
+        break;
+    case HeldKey::Snap:
+        in.snapkey = false;
+        break;
+    case HeldKey::Bomb:
+        in.bombkey = false;
+        break;
+    case HeldKey::PageUp:
+        in.pageup = false;
+        break;
+    case HeldKey::PageDown:
+        in.pagedown = false;
+        break;
+    case HeldKey::Enter:
+        in.button1 = false;
+        in.enterrequest = false;
+        break;
+    }
+}
+
+void pressed(App& app, HeldKey k) {
+    ShellInput& sh = app.shell.input;
+    sh.pressedsinceframe |= bit(k);
+    sh.releaseafterframe &= static_cast<uint16_t>(~bit(k));
 }
 
 // The keyboard reader's key assignments of the states the game reads.
@@ -91,9 +159,13 @@ void cheatcharacter(App& app, uint8_t ch) {
     }
 }
 
+// The music and sound keys switch the player's choice, which is saved at once; this run follows it
+// as far as the audio device allows.
 void musickey(App& app) {
     Game& g = *app.game;
-    g.config.musicenabled = !g.config.musicenabled;
+    app.shell.musicwanted = !app.shell.musicwanted;
+    savesettings(app);
+    g.config.musicenabled = app.shell.musicwanted;
     if (!g.config.musicenabled) {
         stopmusic(app);
         g.shell.currentsong = -1;
@@ -109,7 +181,9 @@ void musickey(App& app) {
 
 void soundkey(App& app) {
     Game& g = *app.game;
-    g.config.soundsenabled = !g.config.soundsenabled;
+    app.shell.soundswanted = !app.shell.soundswanted;
+    savesettings(app);
+    g.config.soundsenabled = app.shell.soundswanted;
     if (!g.config.soundsenabled) {
         showmessage(app, 15);
         return;
@@ -129,9 +203,23 @@ bool editingname(const App& app) {
 
 void inputstatedown(App& app, InputStateId s) {
     statefield(app.game->input, s) = true;
+    pressed(app, heldkeyof(s));
 }
 void inputstateup(App& app, InputStateId s) {
-    statefield(app.game->input, s) = false;
+    letgo(app, heldkeyof(s));
+}
+
+bool pressedsinceframe(const App& app, InputStateId s) {
+    return (app.shell.input.pressedsinceframe & bit(heldkeyof(s))) != 0;
+}
+
+void releaselatchedkeys(App& app) {
+    ShellInput& sh = app.shell.input;
+    const uint16_t waiting = sh.releaseafterframe;
+    sh.pressedsinceframe = 0;
+    sh.releaseafterframe = 0;
+    for (uint8_t k = 0; k <= static_cast<uint8_t>(HeldKey::Enter); ++k)
+        if (waiting & bit(static_cast<HeldKey>(k))) letgo(app, static_cast<HeldKey>(k));
 }
 
 void releaseheldinput(App& app) {
@@ -139,6 +227,7 @@ void releaseheldinput(App& app) {
     in.up = in.down = in.left = in.right = in.button1 = false;
     in.snapkey = in.bombkey = in.pageup = in.pagedown = false;
     app.shell.input.mouseheld = false;
+    app.shell.input.pressedsinceframe = app.shell.input.releaseafterframe = 0;
 }
 
 void FormKeyDown(App& app, int32_t key, KeyShift shift) {
@@ -158,11 +247,24 @@ void FormKeyDown(App& app, int32_t key, KeyShift shift) {
         in.button1 = true;
         in.enterrequest = true;
         sh.buttonbykey = true;
+        pressed(app, HeldKey::Enter);
     }
-    if (key == vk::Space && !typed) in.snapkey = true;
-    if (shift.ctrl) in.bombkey = true;
-    if (key == vk::PageUp) in.pageup = true;
-    if (key == vk::PageDown) in.pagedown = true;
+    if (key == vk::Space && !typed) {
+        in.snapkey = true;
+        pressed(app, HeldKey::Snap);
+    }
+    if (shift.ctrl) {
+        in.bombkey = true;
+        pressed(app, HeldKey::Bomb);
+    }
+    if (key == vk::PageUp) {
+        in.pageup = true;
+        pressed(app, HeldKey::PageUp);
+    }
+    if (key == vk::PageDown) {
+        in.pagedown = true;
+        pressed(app, HeldKey::PageDown);
+    }
     if (key == vk::Up) sh.uprequest = true;
     if (key == vk::Down) sh.downrequest = true;
     // Help only means something during a level: anywhere else it would wait and later divert
@@ -177,14 +279,11 @@ void FormKeyUp(App& app, int32_t key, KeyShift shift) {
     InputStateId s;
     if (stateofkey(key, s)) inputstateup(app, s);
 
-    if (key == vk::Space) in.snapkey = false;
-    if (!shift.ctrl) in.bombkey = false;
-    if (key == vk::Enter && !shift.alt && !editingname(app)) {
-        in.button1 = false;
-        in.enterrequest = false;
-    }
-    if (key == vk::PageUp) in.pageup = false;
-    if (key == vk::PageDown) in.pagedown = false;
+    if (key == vk::Space) letgo(app, HeldKey::Snap);
+    if (!shift.ctrl && in.bombkey) letgo(app, HeldKey::Bomb);
+    if (key == vk::Enter && !shift.alt && !editingname(app)) letgo(app, HeldKey::Enter);
+    if (key == vk::PageUp) letgo(app, HeldKey::PageUp);
+    if (key == vk::PageDown) letgo(app, HeldKey::PageDown);
 }
 
 void FormKeyPress(App& app, uint8_t ch) {
@@ -212,6 +311,7 @@ void FormKeyPress(App& app, uint8_t ch) {
     if (c == 't') {
         g.config.showtips = !g.config.showtips;
         showmessage(app, g.config.showtips ? 25 : 26);
+        savesettings(app);
     }
     if (c == 'd' && g.shell.cheatmode) {
         g.shell.vulnerable = !g.shell.vulnerable;
@@ -237,21 +337,25 @@ void FormKeyPress(App& app, uint8_t ch) {
             reached += 1;
             if (reached == g.play.levelnumber)
                 g.play.levelnumber = std::min(g.play.levelnumber + 1, count);
+            saveplayers(app);
         }
     }
-    if (c == '-' || c == '_') {
-        g.config.speed = std::max(g.config.speed - kSpeedStep, kSlowest);
+    if (c == '-' || c == '_' || c == '+' || c == '=') {
+        const int32_t before = g.config.speed;
+        g.config.speed = c == '-' || c == '_' ? std::max(before - kSpeedStep, kSlowest)
+                                              : std::min(before + kSpeedStep, kFastest);
         setspeedframerates(g.tables, g.config.speed);
-    }
-    if (c == '+' || c == '=') {
-        g.config.speed = std::min(g.config.speed + kSpeedStep, kFastest);
-        setspeedframerates(g.tables, g.config.speed);
+        if (g.config.speed != before) savesettings(app);
     }
     if (c == 'm') musickey(app);
     if (c == 's') soundkey(app);
 }
 
-void DXDrawMouseDown(App& app, int32_t, int32_t) {
+void DXDrawMouseDown(App& app, int32_t x, int32_t y) {
+    // A press says where the player points, as a move does.
+    app.game->input.mousex = x;
+    app.game->input.mousey = y;
+    app.shell.input.mousemoved = true;
     app.game->input.button1 = true;
     app.shell.input.buttonbykey = false;
     app.shell.input.mouseheld = true;
@@ -263,6 +367,9 @@ void dxdrawMouseUp(App& app, int32_t, int32_t) {
 }
 
 void DXDrawMouseMove(App& app, int32_t x, int32_t y) {
+    // The window system reports a pointer that appears under a new window or mode without moving:
+    // only a change of place is a move.
+    if (x == app.game->input.mousex && y == app.game->input.mousey) return;
     app.game->input.mousex = x;
     app.game->input.mousey = y;
     app.shell.input.mousemoved = true;

@@ -25,6 +25,11 @@ void inputstatedown(App& app, InputStateId state);
 void inputstateup(App& app, InputStateId state);
 // The held states and keys let go at once (the window lost the keyboard).
 void releaseheldinput(App& app);
+// After each frame: keys let go before the frame saw them are released now.
+void releaselatchedkeys(App& app);
+// True when the state's key went down since the last frame: a new press, even where the state
+// looks held because its release came between two frames.
+bool pressedsinceframe(const App& app, InputStateId state);
 // True when the players screen is editing a name: typed commands, Enter and F1 are ignored, and
 // the letter, digit and Space keys set no input state.
 bool editingname(const App& app);

@@ -3,13 +3,19 @@
 
 #include "game/screens/app.h"
 #include "game/screens/audio.h"
+#include "game/screens/input.h"
 #include "game/screens/messages.h"
 #include "game/screens/players.h"
 
 namespace {
 constexpr int32_t kMouseRepeat = 100; // ms between the steps of a held mouse button
 
-void holdstate(bool set, bool& held, uint16_t& counter) {
+// A new press starts the count again, also where no frame saw the key let go before it.
+void holdstate(bool set, bool fresh, bool& held, uint16_t& counter) {
+    if (fresh) {
+        held = false;
+        counter = 0;
+    }
     if (set) {
         if (held) ++counter;
         held = true;
@@ -162,8 +168,8 @@ void playersinput(App& app, int32_t dt) {
     PlayersScreenState& p = app.shell.players;
     InputState& in = g.input;
 
-    holdstate(in.up, p.upheld, p.upcounter);
-    holdstate(in.down, p.downheld, p.downcounter);
+    holdstate(in.up, pressedsinceframe(app, InputStateId::Up), p.upheld, p.upcounter);
+    holdstate(in.down, pressedsinceframe(app, InputStateId::Down), p.downheld, p.downcounter);
     in.clicked = in.button1 && p.nameinplace;
     in.button1 = false;
     p.playerschoice = 0;

@@ -9,6 +9,7 @@ namespace {
 constexpr int kAbove = 279, kMiddle = 305, kBelow = 331; // level lines
 constexpr int kPlayerAbove = 277, kPlayerMiddle = 303, kPlayerBelow = 329;
 constexpr int kPlayerTextWidth = 186; // from the names' x to the right end of the list's band
+constexpr int kLevelTextWidth = 254;  // likewise for the level lines
 
 uint32_t playable(bool yes, uint32_t colour) {
     return yes ? colour : colour::red;
@@ -61,6 +62,6 @@ void drawlists(App& app, int left, int right) {
         const ListLine& l = levels.lines[static_cast<size_t>(k)];
         std::snprintf(text, sizeof text, "%d %s", l.number,
                       g.play.levelnames[static_cast<size_t>(l.number)].c_str());
-        app.dxdraw.drawtext(right + 65, l.y, text, menutext(l.colour));
+        app.dxdraw.drawtext(right + 65, l.y, text, menutext(l.colour), kLevelTextWidth);
     }
 }

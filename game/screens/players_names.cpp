@@ -6,6 +6,7 @@
 #include "game/screens/menupictures.h"
 #include "game/screens/messages.h"
 #include "game/screens/players.h"
+#include "game/screens/saving.h"
 
 namespace {
 constexpr uint8_t kBackspace = 8, kEnter = 13;
@@ -61,8 +62,10 @@ void editdelete(App& app) {
             showmessage(app, 30);
         else if (g.players.currentplayer > count)
             showmessage(app, 28);
-        else
+        else {
             deleteplayer(g);
+            saveplayers(app);
+        }
     }
     sh.editdeleterequest = false;
     sh.editdeletekind = 0;
@@ -153,6 +156,7 @@ void storetypedname(App& app) {
     }
     p.typing = false;
     p.typedname.clear();
+    saveplayers(app);
 }
 
 void playersnames(App& app) {

@@ -12,6 +12,7 @@
 #include "game/render/playfield.h"
 #include "game/screens/app.h"
 #include "game/screens/replays.h"
+#include "game/screens/saving.h"
 #include "game/screens/shell.h"
 
 namespace {
@@ -92,4 +93,5 @@ void levelend(App& app, int32_t elapsed) {
     g.play.endtimer = 0;
     setscreen(app, screen::Players);
     recordprogress(g);
+    if (g.play.levelresult == 1) saveplayers(app);
 }

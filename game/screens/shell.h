@@ -36,8 +36,8 @@ void setscreen(App& app, int32_t n);
 // Puts every screen's private state back to its start; the play state too, unless a level is in
 // progress.
 void resetgame(App& app);
-// The frame handler.
-void DXTimerTimer(App& app, int32_t elapsed);
+// The frame handler. True when the window was shown a new picture.
+bool DXTimerTimer(App& app, int32_t elapsed);
 
 // The drawing surface's start and stop handlers, and the switch between full screen and window.
 void DXDrawInitialize(App& app);

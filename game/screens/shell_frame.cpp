@@ -12,8 +12,8 @@ namespace {
 constexpr TextStyle kFpsStyle{12, 0xFFFFFF, false}; // "Arial" 12, white
 }
 
-void DXTimerTimer(App& app, int32_t elapsed) {
-    if (!app.shell.surfaceready) return;
+bool DXTimerTimer(App& app, int32_t elapsed) {
+    if (!app.shell.surfaceready) return false;
     // The keyboard reader's states are already current: the event pump runs just before.
     agemessages(app.shell.messages, elapsed);
     app.playback.swallowchars = false;
@@ -27,7 +27,8 @@ void DXTimerTimer(App& app, int32_t elapsed) {
         app.dxdraw.drawtext(0, 0, text, kFpsStyle);
     }
     drawmessages(app);
-    if (app.display) app.display->present(app.dxdraw);
+    releaselatchedkeys(app);
+    return app.display && app.display->present(app.dxdraw);
 }
 
 void runframe(App& app, int32_t elapsed) {
@@ -111,6 +112,8 @@ void dispatch(App& app, const InputEvent& e) {
         closemainwindow(app);
         break;
     case InputEventType::Exposed:
+        if (app.display) app.display->invalidate();
+        break;
     case InputEventType::None:
         break;
     }
@@ -123,17 +126,33 @@ void runloop(App& app) {
             dispatch(app, e);
         if (app.shell.closerequested) break;
         if (!app.DXTimer.enabled()) {
-            platformdelay(5);
+            platformwaitevent(5);
             continue;
         }
-        const int32_t elapsed = app.DXTimer.tick(platformticks());
+        const uint64_t start = platformticks();
+        const int32_t elapsed = app.DXTimer.tick(start);
+        bool shown = false;
         try {
-            DXTimerTimer(app, elapsed);
+            shown = DXTimerTimer(app, elapsed);
         } catch (const std::exception& ex) {
             // The platform's report of an error no handler caught; the game goes on.
             app.errorbox(ex.what());
         }
-        // Without a vertical blank to wait for, a frame can take no time at all.
-        if (elapsed == 0) platformdelay(1);
+        if (!app.display) {
+            // Without a vertical blank to wait for, a frame can take no time at all.
+            if (elapsed == 0) platformdelay(1);
+            continue;
+        }
+        // A frame shown at the vertical blank is paced by it. Any other frame waits for the
+        // next refresh; one that showed nothing new wakes early for input, so a screen at rest
+        // costs next to nothing and still answers at once.
+        if (shown && app.display->paced()) continue;
+        const uint64_t due = start + static_cast<uint64_t>(app.display->refreshms());
+        const uint64_t now = platformticks();
+        if (now >= due) continue;
+        if (shown)
+            platformdelay(static_cast<uint32_t>(due - now));
+        else
+            platformwaitevent(static_cast<uint32_t>(due - now));
     }
 }

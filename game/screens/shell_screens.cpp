@@ -41,6 +41,8 @@ void setscreen(App& app, int32_t n) {
     Game& g = *app.game;
     g.shell.screen = n;
     settimer(app, false);
+    // A pointer left resting where the previous screen had it selects nothing on this one.
+    app.shell.input.mousemoved = false;
     if (n >= 0 && n < kScreenCount && app.shell.screens[static_cast<size_t>(n)]) {
         app.shell.screenhandler = app.shell.screens[static_cast<size_t>(n)];
         switch (n) {

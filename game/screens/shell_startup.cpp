@@ -11,6 +11,7 @@
 #include "game/screens/audio.h"
 #include "game/screens/messages.h"
 #include "game/screens/requiredpictures.h"
+#include "game/screens/saving.h"
 #include "game/screens/shell.h"
 #include "shared/config.h"
 #include "shared/datadirs.h"
@@ -140,6 +141,8 @@ bool FormCreate(App& app) {
         return false;
     }
 
+    app.shell.musicwanted = g.config.musicenabled;
+    app.shell.soundswanted = g.config.soundsenabled;
     g.shell.vulnerable = true;
     g.shell.cheatmode = false;
     MenuState& m = app.shell.menu;
@@ -186,17 +189,10 @@ bool FormClose(App& app) {
     // Said at start-up; the files are never written anywhere else instead.
     if (!g.cansave) return false;
     bool ok = true;
-    try {
-        writeplayernames(userfilepath(g.userdir, kPlayerNamesFile), g.players, g.config.speed);
-    } catch (const std::exception& e) {
-        app.errorbox(e.what());
-        ok = false;
-    }
-    try {
-        writeconfiguration(userfilepath(g.userdir, kConfigurationFile), g.config);
-    } catch (const std::exception& e) {
-        app.errorbox(e.what());
-        ok = false;
-    }
+    for (const std::string& problem : {writeplayersfile(app), writesettingsfile(app)})
+        if (!problem.empty()) {
+            app.errorbox(problem);
+            ok = false;
+        }
     return ok;
 }

@@ -46,6 +46,9 @@ struct ShellInput {
     bool mousemoved = false;
     bool mouseheld = false;
     bool buttonbykey = false; // button 1 was last added by a key (Z, Space, Enter), not the mouse
+    // Held keys that went down since the last frame, and those of them let go already: their
+    // release waits until a frame has seen them, so a tap shorter than a frame still counts once.
+    uint16_t pressedsinceframe = 0, releaseafterframe = 0; // bits of HeldKey (input.cpp)
     bool cheatentry = false;
     std::array<char, kCheatLength> cheatbuffer{}; // its last cheatlength characters
     int32_t cheatlength = 0;
@@ -57,6 +60,9 @@ struct ShellState {
     bool surfaceready = false;    // between DXDrawInitialize and DXDrawFinalize
     bool levelinprogress = false; // from entering the play screen until the level-end screen
     bool musicopen = false;
+    // Music and sounds as the player chose them (the configuration's switches): a device that
+    // fails turns them off for this run only.
+    bool musicwanted = true, soundswanted = true;
     Rng rng; // random songs and demos: the level's own random source stays untouched
     bool closerequested = false;               // the program ends after this frame
     const char* caption = "Quillnest [Pause]"; // the window's caption, kept also when headless

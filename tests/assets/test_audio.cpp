@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "shared/config.h"
 #include "shared/dxg.h"
+#include "shared/levelsfile.h"
 
 namespace {
 
@@ -234,6 +237,14 @@ TEST_F(ShippedSongs, LeaveHeadroomForTheEffects) {
     }
 }
 
+// The levels of the shipped levels file: the configuration has a song for each, no more, no fewer.
+int shippedlevels() {
+    Tlevels levels;
+    auto names = std::make_unique<std::array<std::string, kMaxLevels + 1>>();
+    readlevelsdirectory("Quillnest.lev", levels, *names);
+    return levels.levelcount;
+}
+
 TEST(ShippedConfiguration, HasTheExactLineLayout) {
     std::string text = readall(kConfigurationFile);
     ASSERT_FALSE(text.empty());
@@ -285,7 +296,7 @@ TEST(ShippedConfiguration, HasTheExactLineLayout) {
         "------------- At every level will be a song number -----------------",
         "----- 0 means random, the game will choose one of the songs --------",
         "",
-        "Number of levels = 30;",
+        "Number of levels = " + std::to_string(shippedlevels()) + ";",
         "",
     };
     for (const auto& expected : middle) {
@@ -298,7 +309,7 @@ TEST(ShippedConfiguration, HasTheExactLineLayout) {
     EXPECT_EQ(lines[at], "Menu = " + std::to_string(menu) + ";");
     EXPECT_GE(menu, 1);
     EXPECT_LE(menu, songs);
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 1; k <= shippedlevels(); ++k) {
         ASSERT_LT(++at, lines.size());
         int song = 0;
         std::string prefix = "Level" + std::to_string(k) + " = ";
@@ -330,7 +341,7 @@ TEST(ShippedConfiguration, ReadsBackThroughTheProgramsReader) {
     EXPECT_EQ(config.speed, 300);
     EXPECT_EQ(config.levelsfile, "Quillnest.lev");
     EXPECT_GE(config.songcount, 5);
-    EXPECT_EQ(config.levelsongcount, 30);
+    EXPECT_EQ(config.levelsongcount, shippedlevels());
     EXPECT_EQ(config.songs[config.menusong], "menu.ogg");
     // what the programs write back is what was shipped, byte for byte
     EXPECT_EQ(formatconfiguration(config), readall(kConfigurationFile));

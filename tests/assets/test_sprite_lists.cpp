@@ -292,6 +292,27 @@ TEST_F(SpriteLists, ClickableAreasAreCoveredByTheirPictures) {
     EXPECT_LE(70 + item("quillnest.dxg", "mesajfond").patternwidth, 640);
 }
 
+TEST_F(SpriteLists, ThePlayersScreensPanelsInPlaceLieInsideTheScreen) {
+    struct Panel {
+        const char* name;
+        int x; // where it rests
+    };
+    for (const Panel p : {Panel{"eyn", -10}, Panel{"cal", 306 + 5}}) {
+        SCOPED_TRACE(p.name);
+        const Pixels px = decode(item("meniu.dxg", p.name));
+        // Nothing is cut by the screen's edges, nor drawn on their outermost column: each panel
+        // shows its whole border.
+        int cut = 0, shown = 0;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x) {
+                const bool inside = p.x + x >= 1 && p.x + x <= 638;
+                (inside ? shown : cut) += px.alpha(x, y) > 0 ? 1 : 0;
+            }
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(shown, 0);
+    }
+}
+
 // Summed alpha of one pattern: how much of it covers what lies below.
 long opacity(const Pixels& px, int patternwidth, int pattern) {
     long sum = 0;

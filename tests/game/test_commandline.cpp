@@ -107,6 +107,27 @@ TEST(CommandLine, GoodAndBadArguments) {
     }
 }
 
+TEST(CommandLine, OnlyArgumentsNotUnderstoodPointToTheHelp) {
+    GameDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        bool usage;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, true},
+        {{"--level", "0"}, true},
+        {{"--replay"}, true},
+        {{"--replay", dir.file("none.qnr")}, false},
+        {{"--levels", dir.file("none.lev")}, false},
+        {{"--level", "4"}, false},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(dir, c.args);
+        EXPECT_EQ(o.choice.exitstatus, 2) << c.args[0];
+        EXPECT_EQ(o.err.find("--help") != std::string::npos, c.usage) << c.args[0] << ": " << o.err;
+    }
+}
+
 // A test run started as the program starts one, in a game directory with a players file.
 class TestRun : public ::testing::Test {
   protected:

@@ -301,10 +301,13 @@ TEST_F(Input, HeldKeysAndStates) {
     h->keyup(vk::Left, KeyShift{false, true, false});
     EXPECT_TRUE(g().input.bombkey);
     h->keyup(vk::Ctrl);
+    EXPECT_TRUE(g().input.bombkey) << "no frame has seen it yet";
+    h->frame(16);
     EXPECT_FALSE(g().input.bombkey);
     h->key(vk::Up);
     h->key(vk::PageDown);
     EXPECT_TRUE(in().uprequest);
+    h->frame(16);
     h->keyup(vk::Up);
     EXPECT_TRUE(in().uprequest); // a request, not a held key
     h->keyup(vk::PageDown);

@@ -112,6 +112,59 @@ TEST_F(MainMenu, PointerRowsSelectItemsAndOutsideTheColumnTheSelectionStays) {
     }
 }
 
+TEST_F(MainMenu, APointerRestingAfterAScreenChangeSelectsNothing) {
+    // The players screen's Back lies where the menu's last item is.
+    constexpr int kBackX = 280, kBackY = 430;
+    for (const bool clicked : {false, true}) {
+        SCOPED_TRACE(clicked ? "Back clicked" : "Esc");
+        s().menu.menuchoice = 1;
+        go(screen::Players);
+        frames(40);
+        moveto(kBackX, kBackY);
+        frame();
+        if (clicked)
+            click(kBackX, kBackY);
+        else
+            press(vk::Esc);
+        frames(45); // out, then the menu's items in
+        ASSERT_EQ(screen(), screen::MainMenu);
+        ASSERT_TRUE(s().menu.itemsarrived);
+        moveto(kBackX, kBackY); // the window system tells again where the pointer rests
+        frame();
+        EXPECT_EQ(s().menu.menuchoice, 1);
+        tap(vk::Enter);
+        frames(15);
+        EXPECT_FALSE(s().closerequested);
+        EXPECT_EQ(screen(), screen::Players);
+    }
+    go(screen::BackToMenus);
+    frames(15);
+    moveto(kBackX + 1, kBackY);
+    frame();
+    EXPECT_EQ(s().menu.menuchoice, 4) << "a pointer that moves selects";
+}
+
+TEST_F(MainMenu, AKeyPressedAndReleasedWithinOneFrameActsOnce) {
+    struct Case {
+        int32_t key;
+        int32_t choice; // after the frame
+        bool leaving;
+    };
+    for (const Case c : {Case{vk::Down, 3, false}, Case{vk::Up, 1, false}, Case{vk::Enter, 2, true},
+                         Case{vk::Space, 2, true}}) {
+        SCOPED_TRACE(c.key);
+        s().menu.menuchoice = 2;
+        press(c.key);
+        frame();
+        EXPECT_EQ(s().menu.menuchoice, c.choice);
+        EXPECT_EQ(s().menu.menuleaving, c.leaving);
+        frame();
+        EXPECT_EQ(s().menu.menuchoice, c.choice) << "once";
+        EXPECT_FALSE(g().input.button1 || g().input.up || g().input.down || g().input.enterrequest);
+        s().menu.menuleaving = false;
+    }
+}
+
 TEST_F(MainMenu, EscShowsMessage21OnlyOnceTheItemsAreInPlace) {
     press(vk::Esc);
     frame();

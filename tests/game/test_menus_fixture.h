@@ -45,9 +45,11 @@ class MenuTest : public ::testing::Test {
         frame(dt);
         h->keyup(key);
     }
-    // A fresh game in the same directory.
+    // A fresh game in the same directory, without what the previous one saved as it went.
     void restart() {
         h.reset();
+        dir.remove("playersnames.grf");
+        dir.writeconfig();
         SetUp();
     }
     void moveto(int x, int y) { h->mouse(InputEventType::MouseMove, x, y); }

@@ -71,6 +71,17 @@ TEST_F(PlayScreen, ExitLeadsToTheLevelEndAndRecordsProgress) {
     EXPECT_EQ(p().exittimer, 0);
 }
 
+TEST_F(PlayScreen, AKeyPressedAndReleasedWithinOneFrameMovesThePlayerOneCell) {
+    h->frame(20);
+    const double x = p().playerx, y = p().playery;
+    h->key(vk::Right);
+    h->keyup(vk::Right);
+    for (int i = 0; i < 50; ++i)
+        h->frame(20);
+    EXPECT_EQ(p().playerx, x + 40);
+    EXPECT_EQ(p().playery, y);
+}
+
 TEST_F(PlayScreen, EscAbortsWithoutProgress) {
     h->frame(20);
     h->key(vk::Esc);
