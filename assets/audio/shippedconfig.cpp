@@ -9,7 +9,7 @@ std::vector<int> shippedlevelsongs() {
     // finale (song 6) drives the last, hardest stretch.
     std::vector<int> songs;
     for (int level = 1; level <= kShippedLevels; ++level)
-        songs.push_back(level > 26 ? 6 : 2 + (level - 1) % 4);
+        songs.push_back(level > kShippedLevels - 4 ? 6 : 2 + (level - 1) % 4);
     return songs;
 }
 

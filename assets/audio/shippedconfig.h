@@ -9,7 +9,7 @@
 
 namespace audio {
 
-constexpr int kShippedLevels = 31; // the levels of the shipped "Quillnest.lev"
+constexpr int kShippedLevels = 61; // the levels of the shipped "Quillnest.lev"
 
 // Song numbers (1-based into the song list) for levels 1..kShippedLevels.
 std::vector<int> shippedlevelsongs();
