@@ -19,12 +19,14 @@ protected:
         sample.settitle(7, "   ");    // nothing left after trimming
         writebytes(dir.path("Levels.dat"), sample.bytes);
         openwithedit(dir.path("Quillnest.lev"), 4);
+        shipped = doc().levelcount();
         prompts.shown.clear();
     }
     const tcell& cell(int row, int column) const {
         return window->document().current()->cells[size_t(row)][size_t(column)];
     }
     SupaplexSample sample;
+    int shipped = 0; // levels of the shipped file, before any import
 };
 
 TEST_F(ImportTest, ImportTranslatesTheChosenLevelIntoANewCurrentLevel) {
@@ -46,8 +48,8 @@ TEST_F(ImportTest, ImportTranslatesTheChosenLevelIntoANewCurrentLevel) {
     EXPECT_EQ(lines, 111);
     EXPECT_EQ(first, "1 ----- LEVEL 001 -------");
     EXPECT_EQ(last, "111 ----- LEVEL 111 -------");
-    EXPECT_EQ(doc().levelcount(), 32);
-    EXPECT_EQ(doc().currentlevel, 32);
+    EXPECT_EQ(doc().levelcount(), shipped + 1);
+    EXPECT_EQ(doc().currentlevel, shipped + 1);
     const LevelRecord& level = *doc().current();
     EXPECT_EQ(level.levelname, "Seventh");
     EXPECT_EQ(level.graphicsfile, "forest.dxg");
@@ -62,7 +64,7 @@ TEST_F(ImportTest, ImportTranslatesTheChosenLevelIntoANewCurrentLevel) {
     EXPECT_EQ(cell(6, 3).layer, 102);
     // The whole import is one step.
     window->undo();
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
     EXPECT_EQ(doc().currentlevel, 4);
     EXPECT_TRUE(doc().saved());
 }
@@ -70,7 +72,7 @@ TEST_F(ImportTest, ImportTranslatesTheChosenLevelIntoANewCurrentLevel) {
 TEST_F(ImportTest, CancelAndAShortFileChangeNothing) {
     prompts.files.push_back(QString::fromStdString(dir.path("Levels.dat")));
     window->importlevel(); // the dialog is cancelled
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
     EXPECT_EQ(doc().currentlevel, 4);
     EXPECT_FALSE(doc().canundo());
 
@@ -80,21 +82,21 @@ TEST_F(ImportTest, CancelAndAShortFileChangeNothing) {
     window->importlevel();
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_NE(prompts.messages()[0].find("short.dat"), std::string::npos);
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
 }
 
 TEST_F(ImportTest, ImportAllAppendsEveryLevelAsOneStep) {
     prompts.files.push_back(QString::fromStdString(dir.path("Levels.dat")));
     window->importall();
-    EXPECT_EQ(doc().levelcount(), 31 + 111);
-    EXPECT_EQ(doc().currentlevel, 32);
-    EXPECT_EQ(doc().record(32).levelname, "LEVEL 001");
-    EXPECT_EQ(doc().record(38).levelname, "Untitled");
-    EXPECT_EQ(doc().record(142).levelname, "LEVEL 111");
-    EXPECT_EQ(doc().record(142).graphicsfile, "computer.dxg");
-    EXPECT_EQ(doc().record(38).cells[5][11].patternbase, 1);
+    EXPECT_EQ(doc().levelcount(), shipped + 111);
+    EXPECT_EQ(doc().currentlevel, shipped + 1);
+    EXPECT_EQ(doc().record(shipped + 1).levelname, "LEVEL 001");
+    EXPECT_EQ(doc().record(shipped + 7).levelname, "Untitled");
+    EXPECT_EQ(doc().record(shipped + 111).levelname, "LEVEL 111");
+    EXPECT_EQ(doc().record(shipped + 111).graphicsfile, "computer.dxg");
+    EXPECT_EQ(doc().record(shipped + 7).cells[5][11].patternbase, 1);
     window->undo();
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
 
     // Past 200 levels it refuses before reading anything.
     doc().begin();

@@ -133,6 +133,7 @@ TEST_F(WindowTest, OpenAndSaveAsRoundTripByteForByte) {
 
 TEST_F(WindowTest, ADamagedFileLeavesTheOpenOneAsItWas) {
     openwithedit(dir.path("Quillnest.lev"), 3);
+    const int shipped = doc().levelcount();
     std::vector<uint8_t> damaged = readbytes(dir.path("Quillnest.lev"));
     damaged.resize(damaged.size() / 2);
     writebytes(dir.path("damaged.lev"), damaged);
@@ -143,21 +144,22 @@ TEST_F(WindowTest, ADamagedFileLeavesTheOpenOneAsItWas) {
     EXPECT_NE(prompts.messages()[0].find("damaged.lev"), std::string::npos);
     EXPECT_EQ(doc().levelsfilename, dir.path("Quillnest.lev"));
     EXPECT_EQ(doc().currentlevel, 3);
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
     EXPECT_TRUE(window->canvas()->running());
 }
 
 TEST_F(WindowTest, AFailedSaveKeepsTheFileAndTheChanges) {
     openwithedit(dir.path("Quillnest.lev"));
+    const int shipped = doc().levelcount();
     const std::vector<uint8_t> before = readbytes(dir.path("Quillnest.lev"));
     window->addlevel(); // the levels dialog is cancelled: the level is taken back
-    EXPECT_EQ(doc().levelcount(), 31);
+    EXPECT_EQ(doc().levelcount(), shipped);
     prompts.dialogs.push_back([](QDialog* d) {
         static_cast<LevelsDialog*>(d)->edit();
         return d->result();
     });
     window->addlevel();
-    EXPECT_EQ(doc().levelcount(), 32);
+    EXPECT_EQ(doc().levelcount(), shipped + 1);
     EXPECT_FALSE(doc().saved());
     // A directory where the file should be: the write fails.
     std::filesystem::create_directory(dir.path("blocked.lev"));
