@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "shared/levelsfile.h"
@@ -21,7 +23,8 @@ int usage() {
         "                                                  every item (or items FIRST..LAST)\n"
         "  quillnest-contactsheet scene SET.dxg OUT.png    a sample scene of a graphics set\n"
         "  quillnest-contactsheet all FOLDER OUTFOLDER     a sheet of every .dxg in FOLDER,\n"
-        "                                                  a scene of every graphics set\n");
+        "                                                  a scene of every graphics set and\n"
+        "                                                  every standard level in its set\n");
     return 2;
 }
 
@@ -80,6 +83,59 @@ bool comparesets(const QString& folder, const QString& out, const dxg::List* spr
     return ok;
 }
 
+// Every level of the standard file drawn whole in its own graphics set, six to a sheet, to
+// check at a glance that the start, the exit and the infotrons read well.
+bool levelsheets(const QString& folder, const QString& out, const dxg::List* sprites) {
+    const QString levelsfile = folder + "/Quillnest.lev";
+    if (!QFileInfo::exists(levelsfile)) return true;
+    constexpr int kColumnsPerSheet = 3, kRowsPerSheet = 2, kThumbWidth = 420, kThumbHeight = 300;
+    constexpr int kPerSheet = kColumnsPerSheet * kRowsPerSheet;
+    try {
+        LevelsFile file = readlevelsfile(levelsfile.toStdString(), kMaxLevels);
+        std::map<std::string, std::unique_ptr<dxg::List>> sets;
+        bool ok = true;
+        const int count = int(file.levels.size());
+        for (int first = 1; first <= count; first += kPerSheet) {
+            const int last = std::min(count, first + kPerSheet - 1);
+            QImage sheet(kColumnsPerSheet * (kThumbWidth + 8), kRowsPerSheet * (kThumbHeight + 28),
+                         QImage::Format_RGB32);
+            sheet.fill(QColor(30, 30, 36));
+            QPainter p(&sheet);
+            p.setPen(Qt::white);
+            for (int number = first; number <= last; ++number) {
+                const LevelRecord& level = file.levels[size_t(number - 1)];
+                auto& set = sets[level.graphicsfile];
+                const QString path = folder + "/" + QString::fromStdString(level.graphicsfile);
+                if (!set && QFileInfo::exists(path))
+                    set = std::make_unique<dxg::List>(dxg::List::load(path.toStdString()));
+                const int k = number - first;
+                const int x = (k % kColumnsPerSheet) * (kThumbWidth + 8),
+                          y = (k / kColumnsPerSheet) * (kThumbHeight + 28);
+                p.drawText(
+                    x + 4, y + 16,
+                    QString("%1: %2 (%3, needs %4)")
+                        .arg(number)
+                        .arg(QString::fromStdString(level.levelname))
+                        .arg(QString::fromStdString(level.graphicsfile))
+                        .arg(level.needed == 0 ? QString("all") : QString::number(level.needed)));
+                if (!set) continue;
+                QImage whole = wholelevel(*set, sprites, level);
+                p.drawImage(x, y + 24,
+                            whole.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation));
+            }
+            p.end();
+            ok &= save(sheet, out + QString("/levels-%1-%2.png")
+                                        .arg(first, 2, 10, QChar('0'))
+                                        .arg(last, 2, 10, QChar('0')));
+        }
+        return ok;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillnest-contactsheet: %s\n", e.what());
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +178,7 @@ int main(int argc, char** argv) {
                 }
             }
             ok &= comparesets(in, out, sprites.get());
+            ok &= levelsheets(in, out, sprites.get());
             return ok ? 0 : 1;
         }
     } catch (const std::exception& e) {

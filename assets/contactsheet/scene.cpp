@@ -213,17 +213,20 @@ QImage samplescene(const dxg::List& set, const dxg::List* sprites) {
     return scene;
 }
 
-QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level) {
+namespace {
+
+// Draws the level with its border ring into view, cell (0, 0) at (cx, cy), as the game draws it;
+// cells wholly outside the view are skipped.
+void drawlevel(QImage& view, const dxg::List& set, const dxg::List* sprites,
+               const LevelRecord& level, int cx, int cy) {
     std::vector<QImage> pictures;
     for (const dxg::Item& item : set.items())
         pictures.push_back(item.kind == dxg::ItemKind::Image ? decodeitem(item) : QImage());
-    QImage view(640, 400, QImage::Format_RGB32);
-    view.fill(Qt::black);
     QPainter p(&view);
-    drawpattern(p, set, pictures, 0, 0, 0, 0);
+    for (int y = 0; y < view.height(); y += 480)
+        for (int x = 0; x < view.width(); x += 640)
+            drawpattern(p, set, pictures, 0, 0, x, y);
     const int w = level.width, h = level.height;
-    // The top-left corner of a large level; a small one is centred as the game centres it.
-    const int cx = w <= 14 ? ((14 - w) / 2) * 40 : 0, cy = h <= 10 ? ((10 - h) / 2) * 40 : 0;
     auto cellat = [&](int r, int c) -> tcell {
         tcell cell = level.cells[size_t(r)][size_t(c)];
         if (r == 0 || r == h + 1 || c == 0 || c == w + 1) {
@@ -255,7 +258,7 @@ QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelReco
                 if (cell.layer != pass || cell.code == 11) continue;
                 // Roaming creatures stand in their cells; at load they leave the grid.
                 int code = cell.code, x = cx + 40 * c, y = cy + 40 * r;
-                if (x < -120 || y < -120 || x >= 640 || y >= 400) continue;
+                if (x < -120 || y < -120 || x >= view.width() || y >= view.height()) continue;
                 int ox = 0, oy = 0;
                 if (code >= 0 && size_t(code) < set.size()) {
                     ox = set.item(size_t(code)).skipwidth;
@@ -264,6 +267,23 @@ QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelReco
                 drawpattern(p, set, pictures, code, cell.patternbase, x - ox, y - oy);
             }
     }
-    p.end();
+}
+
+} // namespace
+
+QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level) {
+    QImage view(640, 400, QImage::Format_RGB32);
+    view.fill(Qt::black);
+    // The top-left corner of a large level; a small one is centred as the game centres it.
+    const int w = level.width, h = level.height;
+    const int cx = w <= 14 ? ((14 - w) / 2) * 40 : 0, cy = h <= 10 ? ((10 - h) / 2) * 40 : 0;
+    drawlevel(view, set, sprites, level, cx, cy);
+    return view;
+}
+
+QImage wholelevel(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level) {
+    QImage view(40 * (level.width + 2), 40 * (level.height + 2), QImage::Format_RGB32);
+    view.fill(Qt::black);
+    drawlevel(view, set, sprites, level, 0, 0);
     return view;
 }

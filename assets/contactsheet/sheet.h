@@ -25,3 +25,6 @@ QImage samplescene(const dxg::List& set, const dxg::List* sprites);
 // The game's 640 x 400 view of a level at its top-left corner (16 x 10 cells, the border ring
 // included), drawn with the given set whatever set the level names; the player at its start.
 QImage levelview(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level);
+
+// The whole level with its border ring, 40 pixels a cell, drawn with the given set.
+QImage wholelevel(const dxg::List& set, const dxg::List* sprites, const LevelRecord& level);
