@@ -9,10 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shared/filebytes.h"
+#include "shared/printable.h"
+
 namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& path, int error) {
-    throw FileError(std::string("cannot ") + what + " " + path + ": " + std::strerror(error));
+    throw FileError(std::string("cannot ") + what + " " + printablepath(path) + ": " +
+                    std::strerror(error));
 }
 
 std::string directoryof(const std::string& path) {
@@ -40,7 +44,7 @@ void checkreplaceable(const std::string& target, const std::string& path) {
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
     const char* kind = S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file";
-    throw FileError("cannot replace " + path + ": " + kind);
+    throw FileError("cannot replace " + printablepath(path) + ": " + kind);
 }
 
 // The one temporary file of a target, ".NAME.tmp" beside it, made afresh: a save cut short
@@ -95,13 +99,9 @@ private:
     int fd_;
 };
 
-} // namespace
-
-void replacefileatomically(const std::string& path, std::span<const uint8_t> bytes,
-                           const WriteCall& write) {
-    const std::string target = resolvelinks(path);
-    checkreplaceable(target, path);
-    const DirectoryTurn turn(directoryof(target));
+// Writes and renames into place; the caller holds the directory's turn.
+void replacelocked(const std::string& target, const std::string& path,
+                   std::span<const uint8_t> bytes, const WriteCall& write) {
     std::string temppath;
     int fd = createtemporary(target, path, temppath);
     try {
@@ -127,6 +127,29 @@ void replacefileatomically(const std::string& path, std::span<const uint8_t> byt
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+} // namespace
+
+void replacefileatomically(const std::string& path, std::span<const uint8_t> bytes,
+                           const WriteCall& write) {
+    const std::string target = resolvelinks(path);
+    checkreplaceable(target, path);
+    const DirectoryTurn turn(directoryof(target));
+    replacelocked(target, path, bytes, write);
+}
+
+void updatefileatomically(const std::string& path, uint64_t maxbytes, const FileChange& change,
+                          const WriteCall& write) {
+    const std::string target = resolvelinks(path);
+    checkreplaceable(target, path);
+    const DirectoryTurn turn(directoryof(target));
+    std::optional<std::vector<uint8_t>> current;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 || errno != ENOENT)
+        current = readwholefile(target, maxbytes);
+    const std::vector<uint8_t> bytes = change(current);
+    replacelocked(target, path, bytes, write);
 }
 
 void replacefileatomically(const std::string& path, std::string_view text, const WriteCall& write) {

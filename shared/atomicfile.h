@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 #include "shared/fileerror.h"
 
@@ -24,3 +26,15 @@ void replacefileatomically(const std::string& path, std::span<const uint8_t> byt
                            const WriteCall& write = {});
 void replacefileatomically(const std::string& path, std::string_view text,
                            const WriteCall& write = {});
+
+// What an update writes, from the file's bytes at that moment (nothing when there is no file).
+using FileChange =
+    std::function<std::vector<uint8_t>(const std::optional<std::vector<uint8_t>>& current)>;
+
+// Reads the file (at most maxbytes), hands its bytes to change and replaces the file with what
+// change returns, as replacefileatomically does, holding the directory's lock from before the
+// read until after the rename: two programs updating one file take turns, so neither writes over
+// a change it has not seen. A missing file (or a dangling link) gives nothing; one that cannot be
+// read throws FileError. When change throws, the file is left as it was.
+void updatefileatomically(const std::string& path, uint64_t maxbytes, const FileChange& change,
+                          const WriteCall& write = {});

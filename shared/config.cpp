@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "shared/atomicfile.h"
 #include "shared/filebytes.h"
@@ -172,4 +174,67 @@ void writeconfiguration(const std::string& path, const Configuration& config) {
         throw FormatError(std::filesystem::path(path).filename().string() + ": " + error.what());
     }
     replacefileatomically(path, text);
+}
+
+void mergeconfiguration(const Configuration& base, const Configuration& mine,
+                        Configuration& ondisk) {
+    auto take = [](const auto& was, const auto& now, auto& into) {
+        if (now != was) into = now;
+    };
+    take(base.ballcharacter, mine.ballcharacter, ondisk.ballcharacter);
+    take(base.showtips, mine.showtips, ondisk.showtips);
+    take(base.musicenabled, mine.musicenabled, ondisk.musicenabled);
+    take(base.soundsenabled, mine.soundsenabled, ondisk.soundsenabled);
+    take(base.speed, mine.speed, ondisk.speed);
+    take(base.levelsfile, mine.levelsfile, ondisk.levelsfile);
+    // A count and its entries belong together: half of one list over the other means nothing.
+    if (mine.songcount != base.songcount || mine.songs != base.songs) {
+        ondisk.songcount = mine.songcount;
+        ondisk.songs = mine.songs;
+    }
+    if (mine.levelsongcount != base.levelsongcount || mine.menusong != base.menusong ||
+        mine.levelsongs != base.levelsongs) {
+        ondisk.levelsongcount = mine.levelsongcount;
+        ondisk.menusong = mine.menusong;
+        ondisk.levelsongs = mine.levelsongs;
+    }
+}
+
+namespace {
+
+// What a save writes: the settings config changed from base over what the file holds now
+// (nothing when there is no file).
+std::vector<uint8_t> savedbytes(const std::optional<std::vector<uint8_t>>& current,
+                                const std::string& name, const Configuration& base,
+                                const Configuration& config) {
+    Configuration merged = config;
+    if (current) {
+        const std::string_view text(reinterpret_cast<const char*>(current->data()),
+                                    current->size());
+        Configuration ondisk = config;
+        try {
+            parseconfiguration(text, name, ondisk);
+            mergeconfiguration(base, config, ondisk);
+            merged = ondisk;
+        } catch (const FormatError&) {
+            // A damaged file holds nothing to keep: it is replaced by this program's settings.
+        }
+    }
+    std::string text;
+    try {
+        text = formatconfiguration(merged);
+    } catch (const FormatError& error) {
+        throw FormatError(name + ": " + error.what());
+    }
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+} // namespace
+
+void saveconfiguration(const std::string& path, Configuration& base, const Configuration& config) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    updatefileatomically(path, kMaxConfigurationBytes, [&](const auto& current) {
+        return savedbytes(current, name, base, config);
+    });
+    base = config;
 }

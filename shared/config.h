@@ -23,3 +23,14 @@ void readconfiguration(const std::string& path, Configuration& config);
 std::string formatconfiguration(const Configuration& config);
 // Replaces the file atomically with formatconfiguration's text.
 void writeconfiguration(const std::string& path, const Configuration& config);
+
+// The settings in which mine differs from base (what this program read or last saved), put over
+// ondisk: a setting another program wrote since stays unless this one changed it too. The song
+// list and the level songs each count as one setting.
+void mergeconfiguration(const Configuration& base, const Configuration& mine,
+                        Configuration& ondisk);
+// Writes only the settings this program changed (config against base) on top of what the file
+// holds at that moment: read, merge, replace, all under the lock every save takes, so the game
+// and the editor never undo each other's change. A missing file, or one that cannot be parsed,
+// gets config whole. On success base := config.
+void saveconfiguration(const std::string& path, Configuration& base, const Configuration& config);

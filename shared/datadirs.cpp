@@ -14,6 +14,7 @@
 #include "shared/config.h"
 #include "shared/dirlookup.h"
 #include "shared/filebytes.h"
+#include "shared/printable.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,26 @@ std::string copyconfiguration(const DataDirs& dirs) {
         return e.what();
     }
     return {};
+}
+
+// Why a folder could not be made: a component of its path that is a dangling link or no folder
+// says more than the call's "File exists".
+std::string whynotmade(const fs::path& dir, const std::error_code& failure) {
+    fs::path partial;
+    for (const fs::path& part : dir) {
+        if (part.empty()) break;
+        partial /= part;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(partial, error);
+        if (error || status.type() == fs::file_type::not_found) break;
+        if (status.type() == fs::file_type::symlink && !fs::exists(partial, error))
+            return printablepath(partial.string()) + " is a link to " +
+                   printablepath(fs::read_symlink(partial, error).string()) +
+                   ", which does not exist";
+        if (!fs::is_directory(partial, error))
+            return printablepath(partial.string()) + " is not a folder";
+    }
+    return failure.message();
 }
 
 } // namespace
@@ -108,7 +129,7 @@ std::string prepareuserdir(const DataDirs& dirs) {
     const std::string problem = "Cannot keep your files in the folder " + dirs.userdir + ": ";
     std::error_code error;
     fs::create_directories(dirs.userdir, error);
-    if (error) return problem + error.message();
+    if (error) return problem + whynotmade(dirs.userdir, error);
     if (!fs::is_directory(dirs.userdir, error)) return problem + "it is not a folder";
     if (std::string failed = probewrite(dirs.userdir); !failed.empty()) return problem + failed;
     if (std::string failed = copyconfiguration(dirs); !failed.empty()) return problem + failed;

@@ -8,10 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shared/printable.h"
+
 namespace {
 
 [[noreturn]] void failcall(const char* what, const std::string& path, int error) {
-    throw FileError(std::string("cannot ") + what + " " + path + ": " + std::strerror(error));
+    throw FileError(std::string("cannot ") + what + " " + printablepath(path) + ": " +
+                    std::strerror(error));
 }
 
 // Closes the descriptor however the read ends.
@@ -37,7 +40,7 @@ const char* notregular(mode_t mode) {
 }
 
 [[noreturn]] void failkind(const std::string& path, const char* kind) {
-    throw FileError("cannot read " + path + ": it " + kind);
+    throw FileError("cannot read " + printablepath(path) + ": it " + kind);
 }
 
 uint64_t filesizeof(int fd, const std::string& path, uint64_t maxbytes) {
@@ -46,7 +49,7 @@ uint64_t filesizeof(int fd, const std::string& path, uint64_t maxbytes) {
     if (const char* kind = notregular(info.st_mode)) failkind(path, kind);
     const uint64_t size = info.st_size > 0 ? uint64_t(info.st_size) : 0;
     if (size > maxbytes)
-        throw FileError("cannot read " + path + ": it is " + std::to_string(size) +
+        throw FileError("cannot read " + printablepath(path) + ": it is " + std::to_string(size) +
                         " bytes, larger than any file of its kind (at most " +
                         std::to_string(maxbytes) + ")");
     return size;

@@ -1,7 +1,9 @@
 // The player names file "playersnames.grf": names, levels reached and characters of the players.
 #include "shared/playernames.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "shared/atomicfile.h"
 #include "shared/binio.h"
@@ -14,6 +16,30 @@ constexpr uint64_t kMaxPlayerNamesBytes = 12 + uint64_t(kMaxPlayers) * (1 + 255 
 
 std::string displayname(const std::string& path) {
     return std::filesystem::path(path).filename().string();
+}
+
+struct Player {
+    std::string name;
+    int32_t levelreached = 1;
+    uint8_t character = 0;
+    bool operator==(const Player&) const = default;
+};
+
+std::vector<Player> playerlist(const PlayerRecords& records) {
+    std::vector<Player> list;
+    const int count = std::clamp(records.playercount, 0, kMaxPlayers);
+    for (int k = 1; k <= count; ++k)
+        list.push_back(
+            {records.playernames[k], records.levelreached[k], records.playercharacter[k]});
+    return list;
+}
+
+// The first player of list named name that is not taken yet; list.size() when there is none.
+size_t findplayer(const std::vector<Player>& list, const std::string& name,
+                  const std::vector<bool>& taken) {
+    for (size_t k = 0; k < list.size(); ++k)
+        if (!taken[k] && list[k].name == name) return k;
+    return list.size();
 }
 
 } // namespace
@@ -73,4 +99,91 @@ void writeplayernames(const std::string& path, const PlayerRecords& players, int
         throw FormatError(displayname(path) + ": " + error.what());
     }
     replacefileatomically(path, bytes);
+}
+
+PlayerRecords mergeplayernames(const PlayerRecords& base, const PlayerRecords& mine,
+                               const PlayerRecords& ondisk) {
+    const std::vector<Player> was = playerlist(base), now = playerlist(mine);
+    std::vector<Player> result = playerlist(ondisk);
+    if (result == was) {
+        PlayerRecords merged = mine;
+        merged.reserved = ondisk.reserved;
+        return merged;
+    }
+    // Each player of now paired with the player of was it came from, by name.
+    std::vector<bool> pairedwas(was.size(), false);
+    std::vector<size_t> from(now.size(), was.size());
+    for (size_t k = 0; k < now.size(); ++k) {
+        from[k] = findplayer(was, now[k].name, pairedwas);
+        if (from[k] < was.size()) pairedwas[from[k]] = true;
+    }
+    std::vector<bool> none(result.size(), false);
+    for (size_t k = 0; k < was.size(); ++k) {
+        if (pairedwas[k]) continue; // else deleted here: gone there too
+        const size_t at = findplayer(result, was[k].name, none);
+        // One the other program changed meanwhile (a level won) is kept: progress is not lost.
+        if (at < result.size() && result[at] == was[k]) {
+            result.erase(result.begin() + std::ptrdiff_t(at));
+            none.pop_back();
+        }
+    }
+    for (size_t k = 0; k < now.size(); ++k) {
+        if (from[k] < was.size() && now[k] == was[from[k]]) continue; // not changed here
+        const size_t at =
+            from[k] < was.size() ? findplayer(result, now[k].name, none) : result.size();
+        if (at < result.size()) {
+            result[at].levelreached = std::max(result[at].levelreached, now[k].levelreached);
+            if (now[k].character != was[from[k]].character)
+                result[at].character = now[k].character;
+        } else if (result.size() < size_t(kMaxPlayers)) {
+            // Added here, or changed here and deleted there: kept, progress is not thrown away.
+            result.push_back(now[k]);
+            none.push_back(false);
+        }
+    }
+    PlayerRecords merged = mine;
+    merged.setdefaults();
+    merged.currentplayer = mine.currentplayer;
+    merged.reserved = ondisk.reserved;
+    merged.playercount = int32_t(result.size());
+    for (size_t k = 0; k < result.size(); ++k) {
+        merged.playernames[k + 1] = result[k].name;
+        merged.levelreached[k + 1] = result[k].levelreached;
+        merged.playercharacter[k + 1] = result[k].character;
+    }
+    return merged;
+}
+
+namespace {
+
+// What a save writes: players over what the file holds now (nothing when there is no file).
+std::vector<uint8_t> savedbytes(const std::optional<std::vector<uint8_t>>& current,
+                                const std::string& name, const PlayerRecords& base,
+                                const PlayerRecords& players, int32_t speed) {
+    auto merged = std::make_unique<PlayerRecords>(players);
+    if (current) {
+        auto ondisk = std::make_unique<PlayerRecords>();
+        try {
+            parseplayernames(*current, name, *ondisk);
+            *merged = mergeplayernames(base, players, *ondisk);
+        } catch (const FormatError&) {
+            // A damaged file holds nothing to keep: it is replaced by this program's players.
+        }
+    }
+    try {
+        return encodeplayernames(*merged, speed);
+    } catch (const FormatError& error) {
+        throw FormatError(name + ": " + error.what());
+    }
+}
+
+} // namespace
+
+void saveplayernames(const std::string& path, PlayerRecords& base, const PlayerRecords& players,
+                     int32_t speed) {
+    const std::string name = displayname(path);
+    updatefileatomically(path, kMaxPlayerNamesBytes, [&](const auto& current) {
+        return savedbytes(current, name, base, players, speed);
+    });
+    base = players;
 }

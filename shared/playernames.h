@@ -26,3 +26,17 @@ std::optional<int32_t> readplayernames(const std::string& path, PlayerRecords& p
 std::vector<uint8_t> encodeplayernames(const PlayerRecords& players, int32_t speed);
 // Replaces the file atomically with encodeplayernames's bytes.
 void writeplayernames(const std::string& path, const PlayerRecords& players, int32_t speed);
+
+// The players as this program changed them (mine against base: what it read or last saved) put
+// over ondisk, what another program may have written since. Unchanged, ondisk is mine. Else
+// players are matched by name: one this program added is appended; one it deleted is removed
+// unless the other changed it meanwhile; one it changed takes its new character and the further
+// of the two levels reached. The other's additions, deletions and changes stay. Beyond 100
+// players the last additions are dropped.
+PlayerRecords mergeplayernames(const PlayerRecords& base, const PlayerRecords& mine,
+                               const PlayerRecords& ondisk);
+// Writes the players this program changed on top of what the file holds at that moment: read,
+// merge, replace, all under the lock every save takes. A missing file, or one that cannot be
+// parsed, gets players whole. On success base := players.
+void saveplayernames(const std::string& path, PlayerRecords& base, const PlayerRecords& players,
+                     int32_t speed);

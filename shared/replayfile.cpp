@@ -8,6 +8,7 @@
 #include "shared/binio.h"
 #include "shared/dirlookup.h"
 #include "shared/filebytes.h"
+#include "shared/printable.h"
 
 namespace {
 
@@ -39,8 +40,12 @@ std::string runword(size_t k) {
 // What is wrong with a run; empty when nothing is.
 std::string runproblem(const ReplayRun& run, size_t k) {
     if (run.count == 0) return runword(k) + " has no frames";
+    if (run.count > kMaxReplayFrames)
+        return runword(k) + " has " + std::to_string(run.count) +
+               " frames; a replay holds at most " + std::to_string(kMaxReplayFrames);
     if (run.frame.elapsed > kMaxReplayElapsed)
-        return runword(k) + " has a frame of " + std::to_string(run.frame.elapsed) + " ms";
+        return runword(k) + " has a frame of " + std::to_string(run.frame.elapsed) +
+               " ms; a frame lasts at most " + std::to_string(kMaxReplayElapsed) + " ms";
     if ((run.frame.input & ~replayinput::Known) != 0)
         return runword(k) + " has unknown input bits " + std::to_string(run.frame.input);
     if (run.frame.speed < kReplaySlowest || run.frame.speed > kReplayFastest)
@@ -51,7 +56,7 @@ std::string runproblem(const ReplayRun& run, size_t k) {
 
 std::string nameproblem(const Replay& r) {
     if (isbarefilename(r.levelsfile) && r.levelsfile.size() <= 255) return {};
-    return "the levels file name \"" + r.levelsfile + "\" is not a plain file name";
+    return "the levels file name \"" + printable(r.levelsfile) + "\" is not a plain file name";
 }
 
 std::string levelproblem(const Replay& r) {
@@ -66,14 +71,21 @@ std::string outcomeproblem(const Replay& r) {
 }
 
 // The counts against the runs: the frame count is their sum, the level time the sum of the
-// frames not paused.
+// frames not paused; and no more frames and time than a level recorded can last.
 std::string countsproblem(const Replay& r) {
-    uint64_t frames = 0, time = 0;
+    uint64_t frames = 0, time = 0, duration = 0;
     for (const ReplayRun& run : r.runs) {
         frames += run.count;
+        duration += uint64_t(run.count) * run.frame.elapsed;
         if (!(run.frame.input & replayinput::Paused))
             time += uint64_t(run.count) * run.frame.elapsed;
     }
+    if (frames > kMaxReplayFrames)
+        return "the runs hold " + std::to_string(frames) + " frames; a replay holds at most " +
+               std::to_string(kMaxReplayFrames);
+    if (duration > kMaxReplayDuration)
+        return "the frames last " + std::to_string(duration) + " ms; a replay lasts at most " +
+               std::to_string(kMaxReplayDuration) + " ms";
     if (frames != r.frames)
         return "the frame count is " + std::to_string(r.frames) + " but the runs hold " +
                std::to_string(frames) + " frames";
@@ -220,6 +232,6 @@ void writereplay(const std::string& path, const Replay& replay) {
 void checkreplaylevel(const Replay& replay, const LevelRecord& record, std::string_view name) {
     if (leveldigest(record) != replay.digest)
         throw std::runtime_error(std::string(name) + ": level " + std::to_string(replay.level) +
-                                 " of " + replay.levelsfile +
+                                 " of " + printable(replay.levelsfile) +
                                  " has changed since the replay was recorded");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/fileerror.h"
+#include "shared/frametime.h"
 #include "shared/levelrecord.h"
 
 constexpr uint16_t kReplayVersion = 1;
@@ -16,7 +17,12 @@ constexpr uint16_t kReplayVersion = 1;
 // times that keep changing) that is over an hour at 60 frames a second.
 constexpr uint32_t kMaxReplayRuns = 1u << 18;
 constexpr int32_t kReplaySlowest = 200, kReplayFastest = 400; // the game's speed range
-constexpr uint32_t kMaxReplayElapsed = 0x7FFFFFFF;            // the frame timer's largest frame
+constexpr uint32_t kMaxReplayElapsed = kMaxFrameElapsed;      // the frame timer's largest frame
+// The longest level a replay holds: its frames, paused ones included, last at most four hours,
+// and there are at most 2^23 of them (over two hours at 1000 frames a second). A recording that
+// goes on longer is not kept, so playing any replay ends in bounded time.
+constexpr uint64_t kMaxReplayDuration = uint64_t{4} * 60 * 60 * 1000;
+constexpr uint32_t kMaxReplayFrames = 1u << 23;
 constexpr size_t kReplayHeaderBytes = 39;                     // without the levels file name
 constexpr size_t kReplayRunBytes = 12;
 constexpr uint64_t kMaxReplayBytes =

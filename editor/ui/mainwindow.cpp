@@ -32,6 +32,7 @@
 #include "shared/config.h"
 #include "shared/datadirs.h"
 #include "shared/dirlookup.h"
+#include "shared/levelssave.h"
 #include "shared/supaplexlevels.h"
 
 namespace {
@@ -109,6 +110,7 @@ void MainWindow::readconfigurationfile() {
     try {
         if (!path) throw FileError(std::string(kConfigurationFile) + ": the file is missing");
         readconfiguration(*path, config_);
+        savedconfig_ = config_;
         configok_ = true;
     } catch (const std::exception& e) {
         // The editor runs on; the file is never overwritten with guesses.
@@ -264,15 +266,37 @@ bool MainWindow::writefile(const std::string& path) {
             text += "\n" + fromfiletext(line); // level names are the file's text
         if (!prompts_.saveanyway(this, text)) return false;
     }
+    std::vector<LevelRecord> added;
     try {
-        writelevelsfile(path, doc_.content());
+        // Over the file that was opened, levels the levels tool appended meanwhile are kept;
+        // another file chosen to be replaced is replaced.
+        const LevelsFile content = doc_.content();
+        if (path == doc_.levelsfilename) {
+            added = savelevelsfile(path, content, knownlevels_, kEditorMaxLevels);
+        } else {
+            writelevelsfile(path, content);
+            knownlevels_ = leveldigests(content);
+        }
     } catch (const std::exception& e) {
         prompts_.error(this, qs(e.what()));
         return false;
     }
+    if (!added.empty()) {
+        doc_.begin();
+        for (const LevelRecord& level : added)
+            doc_.insertrecord(doc_.levelcount() + 1, level);
+        doc_.commit();
+    }
     doc_.levelsfilename = path;
     remember(qs(path));
     doc_.marksaved();
+    if (added.size() == 1)
+        prompts_.information(this, "A level that another program added to the file meanwhile was "
+                                   "kept; it is now at the end of the list.");
+    else if (!added.empty())
+        prompts_.information(this, QString::number(added.size()) +
+                                       " levels that another program added to the file meanwhile "
+                                       "were kept; they are now at the end of the list.");
     updatecommands();
     statusBar()->showMessage("Saved " + documentname(doc_));
     return true;
@@ -388,6 +412,7 @@ void MainWindow::openpath(const QString& chosen) {
     reseteditor(doc_);
     doc_.levelsfilename = ss(chosen);
     remember(chosen);
+    knownlevels_ = leveldigests(scratch);
     if (inshippedtree(dirs_, doc_.levelsfilename)) {
         // A template: its Save asks where in the user's folder, offering the same name.
         doc_.levelsfilename.clear();
@@ -664,7 +689,7 @@ void MainWindow::shutdown() {
     canvas_->stop();
     if (configok_ && cansave_) { // an unusable folder was reported at start
         try {
-            writeconfiguration(configpath_, config_);
+            saveconfiguration(configpath_, savedconfig_, config_);
         } catch (const std::exception& e) {
             prompts_.error(this, qs(e.what()));
         }

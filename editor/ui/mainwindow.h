@@ -1,9 +1,11 @@
 // The editor's main window: the menu, the commands on the levels file, start-up and shut-down.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -117,6 +119,8 @@ private:
     ImageList menu_;
     ImageList tiles_;
     Configuration config_;
+    Configuration savedconfig_; // as read or last written: a save writes only what changed since
+    std::vector<uint64_t> knownlevels_; // digests of the open file's levels as read or last saved
     std::string configpath_;
     bool configok_ = false;
     bool cansave_ = true; // false when the user's folder cannot take files

@@ -17,6 +17,10 @@ struct ShellFlags {
 struct Game {
     Configuration config; // config.speed is the game speed
     PlayerRecords players;
+    // The two files as this game read or last wrote them: a save writes only what changed since,
+    // on top of what another program (the editor, a second game) wrote meanwhile.
+    Configuration savedconfig;
+    PlayerRecords savedplayers;
     PlayState play;
     InputState input;
     ShellFlags shell;

@@ -105,10 +105,11 @@ void loadgraphics(Game& g) {
     // A levels file passed between players must not make the game open files elsewhere; an empty
     // name would match the empty name before the first set and play without tiles.
     if (!isbarefilename(name))
-        throw std::runtime_error("the graphics set \"" + name + "\" is not a plain file name");
+        throw std::runtime_error("the graphics set \"" + printable(name) +
+                                 "\" is not a plain file name");
     if (name == p.lastgraphicsfile) return; // exact: another spelling loads the set again
     const auto path = lookupdatafile(g.userdir, g.gamedir, name);
-    if (!path) throw std::runtime_error("the graphics set \"" + name + "\" is missing");
+    if (!path) throw std::runtime_error("the graphics set \"" + printable(name) + "\" is missing");
     g.tiles->loadfromfile(*path);
     p.lastgraphicsfile = name;
 }

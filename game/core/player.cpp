@@ -7,6 +7,7 @@
 #include "game/core/player_images.h"
 #include "game/core/sim.h"
 #include "game/core/sprite.h"
+#include "game/core/timers.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ void idle(Game& g, int32_t dt) {
         p.idletimer = 0;
         return;
     }
-    p.idletimer += dt;
+    addtime(p.idletimer, dt);
     if (p.idletimer > kIdleDelay && !p.idling && g.rng.random(kIdleChance) == 0) {
         p.idling = true;
         p.idleanimtimer = 0;
@@ -301,7 +302,7 @@ void idle(Game& g, int32_t dt) {
         p.sprite.animspeed = kIdleAnimSpeed;
     }
     if (p.idling) {
-        p.idleanimtimer += dt;
+        addtime(p.idleanimtimer, dt);
         if (p.idleanimtimer > kIdleLength) {
             p.sprite.patterncount = 1;
             p.sprite.animpos = 0;
@@ -394,7 +395,7 @@ bool dying(Game& g, int32_t dt) {
         }
         return true;
     }
-    p.deathtimer += dt;
+    addtime(p.deathtimer, dt);
     if (p.deathtimer > kDeathPause) {
         p.dying = false;
         p.explosionlock = false;

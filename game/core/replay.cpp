@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <limits>
 #include <memory>
 
 #include "game/core/game.h"
@@ -12,6 +11,7 @@
 #include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/printable.h"
 
 ReplayFrame takeframe(const Game& g, int32_t elapsed) {
     namespace in = replayinput;
@@ -77,19 +77,22 @@ void ReplayRecorder::begin(const Game& g, const std::string& levelsfile) {
     replay_.time = 0;
     replay_.frames = 0;
     replay_.runs.clear(); // keeps the reserved buffer
+    duration_ = 0;
     active_ = true;
     overflowed_ = false;
 }
 
 void ReplayRecorder::add(const ReplayFrame& f) {
     if (!active_ || overflowed_) return;
-    constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
-    const uint64_t time =
-        uint64_t(replay_.time) + ((f.input & replayinput::Paused) ? 0 : uint64_t(f.elapsed));
-    if (replay_.frames == kMost || time > kMost) {
+    // Past what a replay may hold the recording is not kept: a reader would refuse it.
+    const uint64_t duration = duration_ + f.elapsed;
+    if (replay_.frames >= kMaxReplayFrames || f.elapsed > kMaxReplayElapsed ||
+        duration > kMaxReplayDuration) {
         overflowed_ = true;
         return;
     }
+    const uint64_t time =
+        uint64_t(replay_.time) + ((f.input & replayinput::Paused) ? 0 : uint64_t(f.elapsed));
     auto& runs = replay_.runs;
     if (!runs.empty() && runs.back().frame == f) {
         ++runs.back().count;
@@ -102,6 +105,7 @@ void ReplayRecorder::add(const ReplayFrame& f) {
     }
     ++replay_.frames;
     replay_.time = uint32_t(time);
+    duration_ = duration;
 }
 
 const Replay& ReplayRecorder::finish(const Game& g) {
@@ -128,14 +132,16 @@ bool ReplayCursor::done() const {
     return !replay_ || run_ >= replay_->runs.size();
 }
 
-std::string replaylevelspath(const Replay& replay, const std::string& userdir,
-                             const std::string& gamedir, const std::string& given) {
+std::string replaylevelspath(const Replay& replay, std::string_view name,
+                             const std::string& userdir, const std::string& gamedir,
+                             const std::string& given) {
     if (!given.empty() &&
         equalsnocase(std::filesystem::path(given).filename().string(), replay.levelsfile))
         return given;
     if (auto found = lookupdatafile(userdir, gamedir, replay.levelsfile)) return *found;
     const bool twofolders = !userdir.empty() && userdir != gamedir;
-    throw std::runtime_error("the levels file " + replay.levelsfile + " is not in " + gamedir +
+    throw std::runtime_error(std::string(name) + ": its levels file " +
+                             printable(replay.levelsfile) + " is not in " + gamedir +
                              (twofolders ? " nor in " + userdir : std::string()));
 }
 

@@ -19,7 +19,8 @@ void applyframe(Game& g, const ReplayFrame& frame);
 void endframe(Game& g);
 
 // Collects the frames of the level being played in runs, in a buffer reserved once: adding a
-// frame never allocates. A level longer than the buffer is not kept (overflowed()).
+// frame never allocates. A level longer than the buffer or than a replay may last is not kept
+// (overflowed()).
 class ReplayRecorder {
   public:
     ReplayRecorder();
@@ -36,6 +37,7 @@ class ReplayRecorder {
 
   private:
     Replay replay_;
+    uint64_t duration_ = 0; // ms of all frames, paused ones included
     bool active_ = false;
     bool overflowed_ = false;
 };
@@ -56,9 +58,10 @@ class ReplayCursor {
 
 // The levels file a replay names: `given` (a levels file chosen for the run) when it has that
 // name, else the file of that name in the user's folder or the shipped one (userdir may be empty);
-// throws std::runtime_error when there is none.
-std::string replaylevelspath(const Replay& replay, const std::string& userdir,
-                             const std::string& gamedir, const std::string& given);
+// throws std::runtime_error naming `name` (the replay) and the levels file when there is none.
+std::string replaylevelspath(const Replay& replay, std::string_view name,
+                             const std::string& userdir, const std::string& gamedir,
+                             const std::string& given);
 // The level of a replay from the levels file at `levelspath`: read, checked against the digest.
 // Throws std::runtime_error naming `name` (the replay) and the problem.
 void readreplaylevel(const Replay& replay, const std::string& levelspath, std::string_view name,

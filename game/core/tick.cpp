@@ -3,6 +3,7 @@
 
 #include "game/core/game.h"
 #include "game/core/sim.h"
+#include "game/core/timers.h"
 
 void simulationstep(Game& g, int32_t elapsed) {
     PlayState& p = g.play;
@@ -35,15 +36,15 @@ ScreenRequests playoutcome(Game& g, int32_t elapsed) {
     }
     // The timers run while paused, so a pause cannot hold a level that has ended.
     if (p.gameover) {
-        p.gameovertimer += elapsed;
+        addtime(p.gameovertimer, elapsed);
         if (p.gameovertimer >= kGameOverDelay) next.add(nextscreen::LevelEnd);
     }
     if (p.aborted) {
-        p.aborttimer += elapsed;
+        addtime(p.aborttimer, elapsed);
         if (p.aborttimer >= kAbortDelay) next.add(nextscreen::LevelEnd);
     }
     if (p.exitreached) {
-        p.exittimer += elapsed;
+        addtime(p.exittimer, elapsed);
         if (p.exittimer >= kExitDelay) next.add(nextscreen::LevelEnd);
     }
     // The requests stay set: the screens they open clear them when play resumes.
@@ -59,7 +60,7 @@ ScreenRequests playoutcome(Game& g, int32_t elapsed) {
 }
 
 bool levelendexpired(Game& g, int32_t elapsed) {
-    g.play.endtimer += elapsed;
+    addtime(g.play.endtimer, elapsed);
     return g.play.endtimer > kLevelEndShown;
 }
 

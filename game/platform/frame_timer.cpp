@@ -1,6 +1,8 @@
 // The frame timer's count of elapsed milliseconds and frames per second.
 #include "game/platform/frame_timer.h"
 
+#include "shared/frametime.h"
+
 void FrameTimer::setenabled(bool on, uint64_t nowms) {
     if (on && !enabled_) {
         last_ = nowms;
@@ -19,5 +21,5 @@ int32_t FrameTimer::tick(uint64_t nowms) {
         frames_ = 0;
         windowstart_ = nowms;
     }
-    return elapsed > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(elapsed);
+    return elapsed > uint64_t(kMaxFrameElapsed) ? kMaxFrameElapsed : static_cast<int32_t>(elapsed);
 }

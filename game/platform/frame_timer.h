@@ -8,7 +8,8 @@ class FrameTimer {
     bool enabled() const { return enabled_; }
     // Enabling starts the count of the next frame's elapsed time at now.
     void setenabled(bool on, uint64_t nowms);
-    // Milliseconds since the previous frame (or since enabling), counted as one frame.
+    // Milliseconds since the previous frame (or since enabling), at most kMaxFrameElapsed,
+    // counted as one frame.
     int32_t tick(uint64_t nowms);
     // Frames in the last whole second measured.
     int32_t framerate() const { return framerate_; }

@@ -12,6 +12,7 @@
 #include "shared/config.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/printable.h"
 #include "shared/settings.h"
 
 namespace {
@@ -92,7 +93,7 @@ std::string checklevels(const StartChoice& c, const DataDirs& dirs) {
     }
     if (!isbarefilename(level->graphicsfile) || !fileexists(dirs, level->graphicsfile))
         return "level " + std::to_string(c.level) + " needs the graphics set \"" +
-               level->graphicsfile + "\", which is not in " + dirs.gamedir +
+               printable(level->graphicsfile) + "\", which is not in " + dirs.gamedir +
                (dirs.installed() ? " nor in " + dirs.userdir : std::string());
     return {};
 }
@@ -102,11 +103,12 @@ std::string checkreplay(const StartChoice& c, const DataDirs& dirs) {
         const Replay replay = readreplay(c.replay);
         auto record = std::make_unique<LevelRecord>();
         const std::string name = std::filesystem::path(c.replay).filename().string();
-        readreplaylevel(replay, replaylevelspath(replay, dirs.userdir, dirs.gamedir, c.levelsfile),
+        readreplaylevel(replay,
+                        replaylevelspath(replay, name, dirs.userdir, dirs.gamedir, c.levelsfile),
                         name, *record);
         if (!isbarefilename(record->graphicsfile) || !fileexists(dirs, record->graphicsfile))
-            return name + ": its level needs the graphics set \"" + record->graphicsfile +
-                   "\", which is not in " + dirs.gamedir +
+            return name + ": its level needs the graphics set \"" +
+                   printable(record->graphicsfile) + "\", which is not in " + dirs.gamedir +
                    (dirs.installed() ? " nor in " + dirs.userdir : std::string());
     } catch (const std::exception& e) {
         return e.what();

@@ -120,8 +120,10 @@ bool startplayback(App& app, const std::string& path, bool demo) {
     const std::string name = std::filesystem::path(path).filename().string();
     try {
         pb.replay = readreplay(path);
-        readreplaylevel(pb.replay, replaylevelspath(pb.replay, g.userdir, g.gamedir, app.options.levelsfile),
-                        name, *pb.record);
+        readreplaylevel(
+            pb.replay,
+            replaylevelspath(pb.replay, name, g.userdir, g.gamedir, app.options.levelsfile), name,
+            *pb.record);
     } catch (const std::exception& e) {
         report(app, demo, e.what());
         return false;

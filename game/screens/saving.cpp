@@ -15,9 +15,11 @@ bool savesfiles(const App& app) {
 
 std::string writeplayersfile(App& app) {
     if (!savesfiles(app)) return {};
-    const Game& g = *app.game;
+    Game& g = *app.game;
     try {
-        writeplayernames(userfilepath(g.userdir, kPlayerNamesFile), g.players, g.config.speed);
+        // Only what this game changed, over what the file holds now (another game's players).
+        saveplayernames(userfilepath(g.userdir, kPlayerNamesFile), g.savedplayers, g.players,
+                        g.config.speed);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -26,13 +28,14 @@ std::string writeplayersfile(App& app) {
 
 std::string writesettingsfile(App& app) {
     if (!savesfiles(app)) return {};
-    const Game& g = *app.game;
+    Game& g = *app.game;
     // Music and sounds are saved as the player chose them, not as this run's device allowed.
     Configuration saved = g.config;
     saved.musicenabled = app.shell.musicwanted;
     saved.soundsenabled = app.shell.soundswanted;
     try {
-        writeconfiguration(userfilepath(g.userdir, kConfigurationFile), saved);
+        // Only the settings this game changed, over what the file holds now (the editor's).
+        saveconfiguration(userfilepath(g.userdir, kConfigurationFile), g.savedconfig, saved);
     } catch (const std::exception& e) {
         return e.what();
     }

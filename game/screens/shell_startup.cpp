@@ -1,9 +1,12 @@
 // Start-up (`FormCreate`) and closing (`FormClose`), and finding the data files.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 
 #include "game/core/loadlevel.h"
@@ -18,6 +21,7 @@
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
 #include "shared/playernames.h"
+#include "shared/printable.h"
 
 namespace {
 constexpr const char* kAdvice =
@@ -33,6 +37,26 @@ std::string missingtext(const std::string& name) {
     return "Cannot find the " + name + " data file!!!" + kAdvice;
 }
 
+// The box for a data file that cannot be used: when something of that name stands in a data
+// folder (a directory, a FIFO, a file without read permission), also where and what it is.
+std::string unusabletext(const Game& g, const std::string& name) {
+    const std::optional<std::string> path = lookupdatafile(g.userdir, g.gamedir, name);
+    if (!path) return missingtext(name);
+    struct stat st {};
+    std::string reason;
+    if (stat(path->c_str(), &st) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        reason = "it is a folder";
+    else if (!S_ISREG(st.st_mode))
+        reason = "it is not a regular file";
+    else if (FILE* f = std::fopen(path->c_str(), "rb"))
+        std::fclose(f);
+    else
+        reason = std::strerror(errno);
+    return missingtext(name) + "\n" + printablepath(*path) + ": " + reason;
+}
+
 // Everything read from files: any failure names the file and ends the start-up.
 void readstartfiles(App& app) {
     Game& g = *app.game;
@@ -40,10 +64,12 @@ void readstartfiles(App& app) {
     g.config.speed = 300;
     if (auto speed = readplayernames(datafile(g, kPlayerNamesFile), g.players))
         g.config.speed = *speed;
+    g.savedplayers = g.players;
 
     g.config.ballcharacter = true;
     g.config.showtips = true;
     readconfiguration(datafile(g, kConfigurationFile), g.config);
+    g.savedconfig = g.config;
     // Below 200 the left push would stand still or run backwards; above 400 is not offered.
     g.config.speed = std::clamp(g.config.speed, 200, 400);
 
@@ -115,7 +141,7 @@ bool FormCreate(App& app) {
 
     for (const char* name : kDataFiles)
         if (!fileexists(g, name)) {
-            app.errorbox(missingtext(name));
+            app.errorbox(unusabletext(g, name));
             return false;
         }
     // Installed, the player's files live in a folder of their own, made on the first run.
@@ -126,7 +152,7 @@ bool FormCreate(App& app) {
             app.errorbox(problem + "\nThe game will play, but it cannot save your progress.");
     }
     if (!fileexists(g, kConfigurationFile)) {
-        app.errorbox(missingtext(kConfigurationFile));
+        app.errorbox(unusabletext(g, kConfigurationFile));
         return false;
     }
 

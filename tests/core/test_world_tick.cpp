@@ -1,5 +1,7 @@
 // The play frame without drawing: the order of the simulation, pausing, the level's outcome and
 // the recording of progress.
+#include <limits>
+
 #include "game/core/tick.h"
 #include "world_fixture.h"
 
@@ -245,5 +247,39 @@ INSTANTIATE_TEST_SUITE_P(Tick, Progress,
                                            ProgressCase{"Killed", 2, 3, 3, 5, 3, 3},
                                            ProgressCase{"Aborted", 3, 3, 3, 5, 3, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A level left running for weeks (or a replay's long frames) adds up more milliseconds than a
+// timer holds: each stops at the top of its range, past its threshold, and never wraps below it.
+TEST_F(TickTest, TimersStopAtTheTopOfTheirRange) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    open();
+    p.aborted = p.gameover = p.exitreached = true;
+    p.aborttimer = p.gameovertimer = p.exittimer = kTop - 10;
+    EXPECT_EQ(playoutcome(g, 1000).last(), nextscreen::LevelEnd);
+    EXPECT_EQ(playoutcome(g, 1000).last(), nextscreen::LevelEnd);
+    EXPECT_EQ(p.aborttimer, kTop);
+    EXPECT_EQ(p.gameovertimer, kTop);
+    EXPECT_EQ(p.exittimer, kTop);
+    p.endtimer = kTop - 10;
+    EXPECT_TRUE(levelendexpired(g, 1000));
+    EXPECT_EQ(p.endtimer, kTop);
+
+    // The idle animation and the pause after a lost life still end.
+    open();
+    p.idling = true;
+    p.idleanimtimer = kTop - 10;
+    murphymove(g, 1000);
+    EXPECT_FALSE(p.idling);
+    EXPECT_EQ(p.idletimer, 0);
+    p.dying = true;
+    p.lives = 2;
+    p.deathtimer = kTop - 10;
+    murphymove(g, 1000);
+    EXPECT_FALSE(p.dying);
+}
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "game/screens/commandline.h"
 #include "game/screens/playback.h"
 #include "replay_fixture.h"
+#include "shared/craftedreplays.h"
+#include "shared/levelsfile.h"
 #include "shared/replayfile.h"
 #include "test_menus_fixture.h"
 
@@ -209,6 +211,50 @@ TEST_F(WatchedReplay, DamagedOrChangedReplaysAreRefusedBeforeTheWindowOpens) {
     const StartChoice ok = commandline({"--window", "--replay", dir.file("walk.qnr")}, err);
     EXPECT_EQ(ok.exitstatus, -1) << err;
     EXPECT_EQ(ok.replay, dir.file("walk.qnr"));
+}
+
+// Replays whose sums overflow the game's timers or play for days: refused before the window, with
+// the file and the problem on one line, and nothing written.
+TEST_F(WatchedReplay, OverflowingAndEndlessReplaysAreRefused) {
+    for (const CraftedReplay& c : craftedreplays()) {
+        SCOPED_TRACE(c.what);
+        writefile(dir.file("crafted.qnr"), craftedtext(c.runs));
+        const auto files = dir.snapshot();
+        std::string err;
+        EXPECT_EQ(commandline({"--replay", dir.file("crafted.qnr")}, err).exitstatus, 2);
+        EXPECT_EQ(err.substr(0, err.find('\n')),
+                  std::string("quillnest: crafted.qnr: ") + c.problem);
+        EXPECT_EQ(dir.snapshot(), files);
+    }
+}
+
+// Names taken from files are quoted with their control bytes as "\xNN"; the replay is named too.
+TEST_F(WatchedReplay, ControlBytesFromFilesNeverReachTheTerminal) {
+    const std::vector<ReplayRun> runs = {{1, {16, 0, 300}}};
+    writefile(dir.file("away.qnr"), craftedtext(runs, "\x1B[31m\x07.lev"));
+    writefile(dir.file("slash.qnr"), craftedtext(runs, "\x1B/\x07.lev"));
+    LevelsFile levels;
+    levels.levels.resize(1);
+    levels.levels[0].graphicsfile = "\x1B]0;x\x07.dxg";
+    levels.levels[0].width = levels.levels[0].height = 4;
+    writelevelsfile(dir.file("odd.lev"), levels);
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"--replay", dir.file("away.qnr")},
+         "away.qnr: its levels file \\x1B[31m\\x07.lev is not in " + dir.path()},
+        {{"--replay", dir.file("slash.qnr")},
+         "slash.qnr: the levels file name \"\\x1B/\\x07.lev\" is not a plain file name"},
+        {{"--levels", dir.file("odd.lev"), "--level", "1"},
+         "level 1 needs the graphics set \"\\x1B]0;x\\x07.dxg\", which is not in"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(commandline(c.args, err).exitstatus, 2) << c.expected;
+        EXPECT_NE(err.find("quillnest: " + c.expected), std::string::npos) << err;
+        EXPECT_EQ(err.find_first_of("\x1B\x07"), std::string::npos) << err;
+    }
 }
 
 TEST_F(WatchedReplay, KeysChangeSpeedAndPauseOnlyAndTheProgramEndsWithTheReplay) {

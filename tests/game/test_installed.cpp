@@ -1,6 +1,9 @@
 // The game installed: shipped files read-only, the player's files in a folder of their own.
 #include "test_shell_fixture.h"
 
+#include <functional>
+#include <sys/stat.h>
+
 #include "shared/playernames.h"
 
 using namespace testshell;
@@ -59,6 +62,37 @@ TEST(InstalledGame, TheFirstRunCopiesTheConfigurationAndWritesOnlyIntoTheUsersFo
     EXPECT_FALSE(again->game().config.showtips);
 }
 
+// The editor chose another levels file while the game ran; the game changed the tips and added
+// a player; another game added one too. Each file ends with every change.
+TEST(InstalledGame, ClosingKeepsWhatTheEditorAndAnotherGameWroteMeanwhile) {
+    Installed in;
+    auto h = in.harness();
+    ASSERT_TRUE(h->start());
+    Configuration editor;
+    readconfiguration(in.user + "Quillnest.cfg", editor);
+    editor.levelsfile = "Mine.lev";
+    writeconfiguration(in.user + "Quillnest.cfg", editor);
+    PlayerRecords other;
+    other.setdefaults();
+    other.playercount = 1;
+    other.playernames[1] = "Otto";
+    writeplayernames(in.user + "playersnames.grf", other, 300);
+
+    h->game().players.playercount = 1;
+    h->game().players.playernames[1] = "Ula";
+    h->type("+t");
+    EXPECT_TRUE(FormClose(*h->app));
+    Configuration config;
+    readconfiguration(in.user + "Quillnest.cfg", config);
+    EXPECT_EQ(config.levelsfile, "Mine.lev");
+    EXPECT_FALSE(config.showtips);
+    PlayerRecords players;
+    ASSERT_TRUE(readplayernames(in.user + "playersnames.grf", players));
+    ASSERT_EQ(players.playercount, 2);
+    EXPECT_EQ(players.playernames[1], "Otto");
+    EXPECT_EQ(players.playernames[2], "Ula");
+}
+
 TEST(InstalledGame, AUsersLevelsFileIsPlayedInsteadOfTheShippedOne) {
     Installed in;
     fs::create_directories(in.user);
@@ -109,6 +143,60 @@ TEST(InstalledGame, ADamagedUserConfigurationStopsNamingThatFileAndLeavesTheShip
     EXPECT_EQ(in.shipped.snapshot(), shipped);
     EXPECT_EQ(readfile(in.user + "quillnest.CFG"), "- Quillnest configuration -\r\n");
     EXPECT_FALSE(fs::exists(in.user + "Quillnest.cfg"));
+}
+
+// Something unusable where the player's files go: the box names the path and what is wrong
+// with it, after the usual text where there is one, and nothing is written.
+TEST(InstalledGame, UnusablePlacesAreNamedWithTheRealReason) {
+    const struct {
+        const char* what;
+        std::function<void(const Installed&)> make;
+        bool starts;
+        std::function<std::string(const Installed&)> expected;
+    } cases[] = {
+        {"a folder as the configuration",
+         [](const Installed& in) { fs::create_directories(in.user + "Quillnest.cfg"); }, false,
+         [](const Installed& in) {
+             return "Cannot find Quillnest.cfg data file!!!\n\rPlease read the Troubleshooting "
+                    "section in file readme.doc to find out what you sould do.\n" +
+                    in.user + "Quillnest.cfg: it is a folder";
+         }},
+        {"a FIFO as the configuration",
+         [](const Installed& in) {
+             fs::create_directories(in.user);
+             ASSERT_EQ(mkfifo((in.user + "Quillnest.cfg").c_str(), 0600), 0);
+         },
+         false,
+         [](const Installed& in) {
+             return "Cannot find Quillnest.cfg data file!!!\n\rPlease read the Troubleshooting "
+                    "section in file readme.doc to find out what you sould do.\n" +
+                    in.user + "Quillnest.cfg: it is not a regular file";
+         }},
+        {"a dangling link as the folder",
+         [](const Installed& in) {
+             fs::create_directories(in.home + "/data");
+             fs::create_symlink(in.home + "/gone", in.home + "/data/quillnest");
+         },
+         true,
+         [](const Installed& in) {
+             return "Cannot keep your files in the folder " + in.user + ": " + in.home +
+                    "/data/quillnest is a link to " + in.home +
+                    "/gone, which does not exist\nThe game will play, but it cannot save your "
+                    "progress.";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installed in;
+        c.make(in);
+        const auto shipped = in.shipped.snapshot();
+        auto h = in.harness();
+        EXPECT_EQ(h->start(), c.starts);
+        ASSERT_EQ(h->boxes.size(), 1u);
+        EXPECT_EQ(h->boxes[0], c.expected(in));
+        EXPECT_EQ(in.shipped.snapshot(), shipped);
+        EXPECT_FALSE(fs::exists(in.home + "/gone"));
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/platform/platform_system.h"
 #include "game/platform/sound.h"
 #include "game/platform/surface.h"
+#include "shared/frametime.h"
 #include "test_shell_fixture.h"
 
 using namespace testshell;
@@ -259,6 +260,8 @@ TEST(FrameTimerTest, ElapsedMillisecondsAndFrameRate) {
     t.setenabled(false, 2016);
     t.setenabled(true, 5000); // the pause does not count
     EXPECT_EQ(t.tick(5004), 4);
+    // A machine suspended for an hour: one frame of the longest length.
+    EXPECT_EQ(t.tick(5004 + 3'600'000), kMaxFrameElapsed);
 }
 
 TEST(Screenshots, SavedAsPngBesideTheDataFiles) {

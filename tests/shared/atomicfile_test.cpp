@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
-#include <thread>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "testfiles.h"
@@ -207,6 +209,45 @@ TEST(ReadFilePart, ReadsUpToTheRequestedCountAndStopsAtTheEnd) {
     EXPECT_EQ(readfilepart(path, 8, 100, 100).bytes, (std::vector<uint8_t>{8, 9}));
     EXPECT_TRUE(readfilepart(path, 10, 4, 100).bytes.empty());
     EXPECT_TRUE(readfilepart(path, 1u << 31, 4, 100).bytes.empty());
+}
+
+// Updates of one file from several threads (each with its own lock, as separate programs have)
+// take turns: every one reads what the one before wrote, so none is lost.
+TEST(UpdateFileAtomically, ConcurrentUpdatesNeverLoseOne) {
+    TempDir temp;
+    const std::string path = temp.path("count");
+    const FileChange increment = [](const std::optional<std::vector<uint8_t>>& now) {
+        const int value = now ? std::stoi(std::string(now->begin(), now->end())) : 0;
+        const std::string next = std::to_string(value + 1);
+        return std::vector<uint8_t>(next.begin(), next.end());
+    };
+    constexpr int kThreads = 4, kEach = 20;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int k = 0; k < kEach; ++k)
+                updatefileatomically(path, 100, increment);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(readbytes(path), asbytes(std::to_string(kThreads * kEach)));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"count"});
+}
+
+// A change that throws leaves the file as it was; one that cannot be read is not changed.
+TEST(UpdateFileAtomically, AFailedChangeOrReadLeavesTheFile) {
+    TempDir temp;
+    const std::string path = temp.path("a");
+    writebytes(path, {1, 2, 3});
+    EXPECT_THROW(
+        updatefileatomically(path, 100,
+                             [](const auto&) -> std::vector<uint8_t> { throw FormatError("no"); }),
+        FormatError);
+    EXPECT_THROW(updatefileatomically(path, 2, [](const auto&) { return std::vector<uint8_t>{}; }),
+                 FileError)
+        << "larger than the most it may be";
+    EXPECT_EQ(readbytes(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(temp.entries(), std::vector<std::string>{"a"});
 }
 
 } // namespace

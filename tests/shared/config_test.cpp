@@ -266,3 +266,74 @@ TEST(ConfigurationReader, AMissingFileIsAFileError) {
 }
 
 } // namespace
+
+namespace {
+
+// The game (speed and music changed) and the editor (levels file changed) both started from one
+// file and both save, in either order: the file ends with both changes, and what neither
+// changed stays as the file had it.
+TEST(SaveConfiguration, GameAndEditorInEitherOrderKeepBothChanges) {
+    for (const bool gamefirst : {true, false}) {
+        SCOPED_TRACE(gamefirst ? "game first" : "editor first");
+        TempDir temp;
+        const std::string path = temp.path("Quillnest.cfg");
+        Configuration start = sampleconfig();
+        writeconfiguration(path, start);
+
+        Configuration gamebase = start, game = start;
+        game.speed = 400;
+        game.musicenabled = false;
+        Configuration editorbase = start, editor = start;
+        editor.levelsfile = "Mine.lev";
+
+        if (gamefirst) {
+            saveconfiguration(path, gamebase, game);
+            saveconfiguration(path, editorbase, editor);
+        } else {
+            saveconfiguration(path, editorbase, editor);
+            saveconfiguration(path, gamebase, game);
+        }
+        Configuration expected = start;
+        expected.speed = 400;
+        expected.musicenabled = false;
+        expected.levelsfile = "Mine.lev";
+        EXPECT_EQ(readbytes(path), asbytes(formatconfiguration(expected)));
+        EXPECT_EQ(gamebase.speed, 400) << "the next save compares against what was saved";
+    }
+}
+
+// A setting changed and changed back between two saves is written back too; a missing or
+// damaged file gets the whole configuration.
+TEST(SaveConfiguration, ASettingChangedBackIsWrittenAndABadFileIsReplacedWhole) {
+    TempDir temp;
+    const std::string path = temp.path("Quillnest.cfg");
+    Configuration base = sampleconfig(), mine = base;
+    saveconfiguration(path, base, mine); // no file yet: written whole
+    EXPECT_EQ(readbytes(path), asbytes(formatconfiguration(mine)));
+
+    mine.musicenabled = !mine.musicenabled;
+    saveconfiguration(path, base, mine);
+    mine.musicenabled = !mine.musicenabled;
+    saveconfiguration(path, base, mine);
+    EXPECT_EQ(readbytes(path), asbytes(formatconfiguration(mine)));
+
+    writebytes(path, asbytes("damaged"));
+    saveconfiguration(path, base, mine);
+    EXPECT_EQ(readbytes(path), asbytes(formatconfiguration(mine)));
+}
+
+// A song list or a level song list is taken whole from the program that changed it.
+TEST(MergeConfiguration, ListsMoveWhole) {
+    Configuration base = sampleconfig(), mine = base, ondisk = base;
+    mine.songcount = 1;
+    mine.songs[1] = "one.ogg";
+    ondisk.songcount = 3;
+    ondisk.songs[3] = "three.ogg";
+    ondisk.menusong = 2;
+    mergeconfiguration(base, mine, ondisk);
+    EXPECT_EQ(ondisk.songcount, 1);
+    EXPECT_EQ(ondisk.songs, mine.songs);
+    EXPECT_EQ(ondisk.menusong, 2) << "the level songs were not changed here";
+}
+
+} // namespace

@@ -179,3 +179,100 @@ TEST(PlayerNames, AFullFileOf100PlayersReadsBack) {
 }
 
 } // namespace
+
+namespace {
+
+struct Entry {
+    std::string name;
+    int32_t reached;
+    uint8_t character;
+    bool operator<(const Entry& o) const { return name < o.name; }
+    bool operator==(const Entry&) const = default;
+};
+
+std::unique_ptr<PlayerRecords> recordsof(const std::vector<Entry>& entries) {
+    auto players = std::make_unique<PlayerRecords>();
+    players->setdefaults();
+    players->playercount = int32_t(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k) {
+        players->playernames[k + 1] = entries[k].name;
+        players->levelreached[k + 1] = entries[k].reached;
+        players->playercharacter[k + 1] = entries[k].character;
+    }
+    return players;
+}
+
+std::vector<Entry> sortedentries(const std::string& path) {
+    auto players = std::make_unique<PlayerRecords>();
+    readplayernames(path, *players);
+    std::vector<Entry> entries;
+    for (int k = 1; k <= players->playercount; ++k)
+        entries.push_back(
+            {players->playernames[k], players->levelreached[k], players->playercharacter[k]});
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Two games started from one file; each adds, deletes or changes players and saves, in either
+// order. Every change of both is in the file at the end.
+TEST(SavePlayerNames, TwoGamesInEitherOrderKeepBothChanges) {
+    const std::vector<Entry> start = {{"Alice", 3, 0}, {"Bob", 1, 1}, {"Eve", 7, 0}};
+    const struct {
+        const char* what;
+        std::vector<Entry> first, second, expected;
+    } cases[] = {
+        {"both add",
+         {{"Alice", 3, 0}, {"Bob", 1, 1}, {"Eve", 7, 0}, {"Carol", 1, 0}},
+         {{"Alice", 3, 0}, {"Bob", 1, 1}, {"Eve", 7, 0}, {"Dan", 1, 1}},
+         {{"Alice", 3, 0}, {"Bob", 1, 1}, {"Carol", 1, 0}, {"Dan", 1, 1}, {"Eve", 7, 0}}},
+        {"a level won and a player deleted",
+         {{"Alice", 4, 0}, {"Bob", 1, 1}, {"Eve", 7, 0}},
+         {{"Alice", 3, 0}, {"Eve", 7, 0}},
+         {{"Alice", 4, 0}, {"Eve", 7, 0}}},
+        {"both win with one player, one changes the character",
+         {{"Alice", 5, 0}, {"Bob", 1, 1}, {"Eve", 7, 0}},
+         {{"Alice", 4, 1}, {"Bob", 1, 1}, {"Eve", 7, 0}},
+         {{"Alice", 5, 1}, {"Bob", 1, 1}, {"Eve", 7, 0}}},
+        {"a rename and a level won by the renamed player",
+         {{"Alice", 3, 0}, {"Robert", 1, 1}, {"Eve", 7, 0}},
+         {{"Alice", 3, 0}, {"Bob", 2, 1}, {"Eve", 7, 0}},
+         {{"Alice", 3, 0}, {"Bob", 2, 1}, {"Eve", 7, 0}, {"Robert", 1, 1}}},
+    };
+    for (const auto& c : cases)
+        for (const bool inorder : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (inorder ? "" : ", second saves first"));
+            TempDir temp;
+            const std::string path = temp.path("playersnames.grf");
+            writeplayernames(path, *recordsof(start), 300);
+            auto basea = recordsof(start), baseb = recordsof(start);
+            auto a = recordsof(c.first), b = recordsof(c.second);
+            if (inorder) {
+                saveplayernames(path, *basea, *a, 300);
+                saveplayernames(path, *baseb, *b, 300);
+            } else {
+                saveplayernames(path, *baseb, *b, 300);
+                saveplayernames(path, *basea, *a, 300);
+            }
+            std::vector<Entry> expected = c.expected;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(sortedentries(path), expected);
+        }
+}
+
+// Alone, a game's save writes its players exactly, in its order, and keeps the file's reserved
+// word; the next save compares against what it wrote.
+TEST(SavePlayerNames, AloneTheFileIsExactlyThePlayers) {
+    TempDir temp;
+    const std::string path = temp.path("playersnames.grf");
+    auto base = threeplayers(), players = threeplayers();
+    writeplayernames(path, *base, 250);
+    players->playercount = 2;
+    players->playernames[2] = "Zed";
+    saveplayernames(path, *base, *players, 310);
+    players->playernames[1] = "Ann";
+    saveplayernames(path, *base, *players, 320);
+    EXPECT_EQ(readbytes(path), encodeplayernames(*players, 320));
+    EXPECT_EQ(base->playernames[1], "Ann");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "craftedreplays.h"
 #include "shared/replayfile.h"
 #include "testfiles.h"
 
@@ -117,6 +118,38 @@ TEST(ReplayFile, DamagedFieldsAreRefusedWithTheirProblem) {
         const std::string message = parseerror(bytes);
         EXPECT_EQ(message.rfind("run.qnr: ", 0), 0u) << c.what << ": " << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+// Values each in range whose sums reach past the game's timers or play for days.
+TEST(ReplayFile, OverflowingAndEndlessReplaysAreRefused) {
+    for (const CraftedReplay& c : craftedreplays()) {
+        const std::string message = parseerror(craftedbytes(c.runs));
+        EXPECT_EQ(message, std::string("run.qnr: ") + c.problem) << c.what;
+    }
+    // At the limits themselves a replay reads.
+    namespace in = replayinput;
+    const std::vector<ReplayRun> longest = {{kMaxReplayFrames - 1, {0, 0, 300}},
+                                            {1, {kMaxReplayElapsed, in::Paused, 300}}};
+    EXPECT_EQ(parsereplay(craftedbytes(longest), "run.qnr").frames, kMaxReplayFrames);
+    const std::vector<ReplayRun> slowest = {
+        {uint32_t(kMaxReplayDuration / kMaxReplayElapsed), {kMaxReplayElapsed, in::Left, 300}}};
+    EXPECT_EQ(parsereplay(craftedbytes(slowest), "run.qnr").time, kMaxReplayDuration);
+}
+
+// A name from the file is quoted with its control bytes as "\xNN".
+TEST(ReplayFile, ControlBytesOfTheLevelsFileNameAreShownEscaped) {
+    const std::vector<ReplayRun> runs = {{1, {16, 0, 300}}};
+    EXPECT_EQ(parseerror(craftedbytes(runs, "a/\x1B[2Jb\x07")),
+              "run.qnr: the levels file name \"a/\\x1B[2Jb\\x07\" is not a plain file name");
+    const Replay r = parsereplay(craftedbytes(runs, "\x1B]0;x\x07.lev", 1), "run.qnr");
+    auto level = std::make_unique<LevelRecord>();
+    try {
+        checkreplaylevel(r, *level, "run.qnr");
+        ADD_FAILURE() << "a changed level was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "run.qnr: level 1 of \\x1B]0;x\\x07.lev has changed since "
+                                         "the replay was recorded");
     }
 }
 

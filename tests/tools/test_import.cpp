@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,32 @@ TEST_F(Import, RefusesLeavingTheTargetAsItWas) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Levels.dat", "damaged.lev", "full.lev", "mine.lev",
                                                "short.dat"}));
+}
+
+// Two imports into one target at the same moment: the second reads what the first wrote, so
+// both keep their levels, round after round.
+TEST_F(Import, ConcurrentImportsBothKeepTheirLevels) {
+    SupaplexSample sample;
+    sample.settitle(1, "FIRST");
+    sample.settitle(2, "SECOND");
+    const std::string source = write("Levels.dat", sample.bytes);
+    const std::string program = (outdir / "quillnest-levels").string();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string target = levelsfile("both.lev", 1);
+        const std::string one = program + " import " + source + " " + target;
+        std::string out;
+        ASSERT_EQ(runcommand("(" + one + " 1 & " + one + " 2 & wait) 2>&1", out), 0);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+        EXPECT_NE(out.find("now holds 2 levels"), std::string::npos) << out;
+        EXPECT_NE(out.find("now holds 3 levels"), std::string::npos) << out;
+        auto file = std::make_unique<LevelsFile>(readlevelsfile(target, 200));
+        std::vector<std::string> names;
+        for (const LevelRecord& level : file->levels)
+            names.push_back(level.levelname);
+        std::sort(names.begin() + 1, names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Mine", "FIRST", "SECOND"}));
+    }
 }
 
 TEST_F(Import, AnImportedLevelPlaysInTheGame) {

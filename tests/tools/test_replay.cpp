@@ -19,6 +19,7 @@
 #include "runcommand.h"
 #include "scenario.h"
 #include "script.h"
+#include "shared/craftedreplays.h"
 #include "shared/levelsfile.h"
 #include "shared/replayfile.h"
 
@@ -286,6 +287,80 @@ TEST_F(ReplayProgram, ARecordedRunPrintsTheSameStateWhenPlayedBack) {
         EXPECT_EQ(run(c.args, out), c.code) << c.args << "\n" << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
     }
+}
+
+// Replays that overflow the timers or play for days, and a replay whose levels file name holds
+// control bytes: one line naming the file, exit status 1, nothing written. A script that plays
+// longer than a replay may last stops too.
+TEST_F(ReplayProgram, RefusesWhatPlaysForeverOrOverflowsOnOneLine) {
+    struct Case {
+        std::string what, args, expected;
+    };
+    std::vector<Case> cases;
+    for (const CraftedReplay& c : craftedreplays()) {
+        const std::string file = dir.file(std::string("crafted") + std::to_string(cases.size()));
+        testshell::writefile(file, craftedtext(c.runs));
+        cases.push_back(
+            {c.what, "--replay " + file,
+             "quillnest-sim: " + fs::path(file).filename().string() + ": " + c.problem});
+    }
+    const std::vector<ReplayRun> runs = {{1, {16, 0, 300}}};
+    testshell::writefile(dir.file("away.qnr"), craftedtext(runs, "\x1B[31m\x07.lev"));
+    cases.push_back({"control bytes", "--replay " + dir.file("away.qnr"),
+                     "quillnest-sim: " + dir.file("away.qnr") +
+                         ": its levels file \\x1B[31m\\x07.lev is not among the data files; "
+                         "give it with --lev"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto files = dir.snapshot();
+        std::string out;
+        EXPECT_EQ(run(c.args, out), 1);
+        // An output folder without the game's pictures says so first.
+        if (out.rfind("quillnest-sim: \"quillnest.dxg\"", 0) == 0) out.erase(0, out.find('\n') + 1);
+        EXPECT_EQ(out, c.expected + "\n");
+        EXPECT_EQ(dir.snapshot(), files);
+    }
+
+    testshell::writefile(dir.file("map.txt"), "map:\n@.\n");
+    testshell::writefile(dir.file("long.script"), "wait 14400001\n");
+    std::string out;
+    EXPECT_EQ(
+        run("--map " + dir.file("map.txt") + " --dt 1000 --script " + dir.file("long.script"), out),
+        1);
+    EXPECT_NE(out.find("quillnest-sim: the run goes on past 8388608 frames or 14400000 ms, the "
+                       "longest a level is played\n"),
+              std::string::npos)
+        << out;
+}
+
+// A level played longer than a replay may last is not kept, as one of more frames than it holds.
+TEST(ReplayRecorderLimits, ALevelLongerThanAReplayMayLastIsNotKept) {
+    namespace in = replayinput;
+    const struct {
+        const char* what;
+        ReplayFrame frame;
+        uint32_t fits; // frames of it a replay holds
+    } cases[] = {
+        {"paused for hours",
+         {kMaxReplayElapsed, in::Paused, 300},
+         uint32_t(kMaxReplayDuration / kMaxReplayElapsed)},
+        {"frames of no time", {0, in::Left, 300}, kMaxReplayFrames},
+    };
+    auto game = std::make_unique<Game>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplayRecorder recorder;
+        recorder.begin(*game, "Quillnest.lev");
+        for (uint32_t k = 0; k < c.fits; ++k)
+            recorder.add(c.frame);
+        EXPECT_FALSE(recorder.overflowed());
+        recorder.add(c.frame);
+        EXPECT_TRUE(recorder.overflowed());
+    }
+    ReplayRecorder recorder;
+    recorder.begin(*game, "Quillnest.lev");
+    recorder.add({kMaxReplayElapsed + 1, 0, 300});
+    EXPECT_TRUE(recorder.overflowed()) << "a frame longer than the game runs";
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
 
+#include "shared/atomicfile.h"
 #include "shared/levelsfile.h"
 #include "shared/newlevel.h"
 #include "shared/supaplexlevels.h"
@@ -15,13 +16,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The target's levels; a missing target is an empty file, but one that exists and cannot be
-// read is an error, so it is never replaced by the imported levels alone.
-std::unique_ptr<LevelsFile> readtarget(const std::string& target) {
-    std::error_code error;
-    fs::file_status status = fs::symlink_status(target, error);
-    if (status.type() == fs::file_type::not_found) return std::make_unique<LevelsFile>();
-    return std::make_unique<LevelsFile>(readlevelsfile(target, kEditorMaxLevels));
+// The target's bytes with the levels appended; total := the levels it then holds. A missing
+// target is an empty file; one that exists and cannot be read is an error, so it is never
+// replaced by the imported levels alone.
+std::vector<uint8_t> appended(const std::optional<std::vector<uint8_t>>& current,
+                              const std::string& targetname, const SupaplexLevels& levels,
+                              const std::vector<int>& numbers, size_t& total) {
+    auto file = std::make_unique<LevelsFile>();
+    if (current) *file = parselevelsfile(*current, targetname, kEditorMaxLevels);
+    const size_t held = file->levels.size();
+    if (held + numbers.size() > size_t(kEditorMaxLevels))
+        throw std::runtime_error(targetname + ": it holds " + std::to_string(held) +
+                                 " levels; appending " + std::to_string(numbers.size()) +
+                                 " would make more than " + std::to_string(kEditorMaxLevels));
+    file->levels.reserve(held + numbers.size());
+    for (int n : numbers) {
+        LevelRecord& level = file->levels.emplace_back();
+        setnewlevel(level);
+        level.levelname = importlevelname(supaplextitle(levels, n));
+        translatesupaplexlevel(levels, n, level);
+    }
+    file->header.levelcount = int32_t(file->levels.size());
+    total = file->levels.size();
+    try {
+        return encodelevelsfile(*file);
+    } catch (const FormatError& error) {
+        throw FormatError(targetname + ": " + error.what());
+    }
 }
 
 std::string numberlist(const std::vector<int>& numbers) {
@@ -48,28 +69,17 @@ std::string importlevels(const std::string& source, const std::string& target,
         std::iota(numbers.begin(), numbers.end(), 1);
     }
 
-    std::unique_ptr<LevelsFile> file = readtarget(target);
-    const size_t held = file->levels.size();
-    if (held + numbers.size() > size_t(kEditorMaxLevels))
-        throw std::runtime_error(targetname + ": it holds " + std::to_string(held) +
-                                 " levels; appending " + std::to_string(numbers.size()) +
-                                 " would make more than " + std::to_string(kEditorMaxLevels));
-
     const SupaplexLevels levels = readsupaplexlevels(source);
-    file->levels.reserve(held + numbers.size());
-    for (int n : numbers) {
-        LevelRecord& level = file->levels.emplace_back();
-        setnewlevel(level);
-        level.levelname = importlevelname(supaplextitle(levels, n));
-        translatesupaplexlevel(levels, n, level);
-    }
-    file->header.levelcount = int32_t(file->levels.size());
-    writelevelsfile(target, *file);
+    size_t total = 0;
+    // The target is read, extended and replaced under the lock every save takes, so an import
+    // running at the same time waits and then appends to what this one wrote.
+    updatefileatomically(target, uint64_t(kMaxLevelsFileBytes), [&](const auto& current) {
+        return appended(current, targetname, levels, numbers, total);
+    });
 
     const std::string which =
         requested.empty() ? "1 to " + std::to_string(kSupaplexLevels) : numberlist(numbers);
     return "appended " + std::to_string(numbers.size()) +
            (numbers.size() == 1 ? " level" : " levels") + " of " + sourcename + " (" + which +
-           ") to " + targetname + ", which now holds " + std::to_string(file->levels.size()) +
-           " levels";
+           ") to " + targetname + ", which now holds " + std::to_string(total) + " levels";
 }

@@ -19,6 +19,7 @@
 #include "shared/datadirs.h"
 #include "shared/dirlookup.h"
 #include "shared/levelsfile.h"
+#include "shared/printable.h"
 #include "shared/replayfile.h"
 
 namespace {
@@ -105,7 +106,7 @@ Options parseoptions(int argc, char** argv) {
                 size_t comma = value.find(',', pos);
                 if (comma == std::string_view::npos) comma = value.size();
                 const int64_t t = number<int64_t>(value.substr(pos, comma - pos), "--at", 0,
-                                                  int64_t{24} * 60 * 60 * 1000);
+                                                  int64_t(kMaxReplayDuration));
                 if (!o.at.empty() && t < o.at.back())
                     throw UsageError("--at: the times must not decrease");
                 o.at.push_back(t);
@@ -155,7 +156,8 @@ int run(int argc, char** argv) {
         if (levels.empty()) {
             auto found = lookupdatafile(dirs, replay.levelsfile);
             if (!found)
-                throw std::runtime_error(o.replay + ": its levels file " + replay.levelsfile +
+                throw std::runtime_error(o.replay + ": its levels file " +
+                                         printable(replay.levelsfile) +
                                          " is not among the data files; give it with --lev");
             levels = *found;
         }
@@ -179,7 +181,7 @@ int run(int argc, char** argv) {
     const std::string& graphics = record->graphicsfile;
     const bool present = !isbarefilename(graphics) || lookupdatafile(dirs, graphics);
     if (!present)
-        std::cerr << "quillnest-sim: graphics set \"" << graphics
+        std::cerr << "quillnest-sim: graphics set \"" << printable(graphics)
                   << "\" is not among the data files; drawing without it\n";
     if (!o.replay.empty()) {
         scenario->startreplay(replay, *record, present);

@@ -127,6 +127,11 @@ void Scenario::frame(uint8_t keys) {
 
 void Scenario::step(const ReplayFrame& f) {
     if (!playing()) return;
+    // As long as a replay may last and no longer: a script or a replay never runs for days.
+    if (frames >= int64_t{kMaxReplayFrames} || time + f.elapsed > int64_t(kMaxReplayDuration))
+        throw std::runtime_error("the run goes on past " + std::to_string(kMaxReplayFrames) +
+                                 " frames or " + std::to_string(kMaxReplayDuration) +
+                                 " ms, the longest a level is played");
     Game& g = *game_;
     applyframe(g, f);
     if (recorder) recorder->add(f);

@@ -44,7 +44,8 @@ class Scenario {
     // ageing, then the play screen: simulation, drawing, outcome. Does nothing once the play
     // screen has handed over to another screen.
     void frame(uint8_t keys);
-    // One frame as recorded: its time and input.
+    // One frame as recorded: its time and input. Past the frames and the time a replay may hold
+    // (kMaxReplayFrames, kMaxReplayDuration) it throws std::runtime_error instead.
     void step(const ReplayFrame& frame);
     // Runs commands; before every frame, records the state of each `at` time (ms, ascending)
     // that has been reached. After the script it goes on without keys until the last `at`.
