@@ -164,7 +164,7 @@ char TextLegend::symbol(const tcell& cell) const {
 }
 
 void parsetextmap(std::string_view text, LevelRecord& out, TextLegend* legendout,
-                  std::string_view source) {
+                  std::string_view source, StartMark start) {
     TextLegend legend;
     std::string name, graphics = "computer.dxg";
     int32_t needed = 0;
@@ -260,14 +260,15 @@ void parsetextmap(std::string_view text, LevelRecord& out, TextLegend* legendout
             cell.patternbase = entry->patternbase;
         }
     }
-    if (startrow == 0) fail(source, maprow0, "the map has no start '@'");
+    if (startrow == 0 && start == StartMark::Required)
+        fail(source, maprow0, "the map has no start '@'");
 
     out.levelname = name;
     out.graphicsfile = graphics;
     out.width = static_cast<int32_t>(width);
     out.height = static_cast<int32_t>(rows.size());
-    out.startx = startcol * kCellPixels + kCellPixels / 2;
-    out.starty = startrow * kCellPixels + kCellPixels / 2;
+    out.startx = startrow == 0 ? 0 : startcol * kCellPixels + kCellPixels / 2;
+    out.starty = startrow == 0 ? 0 : startrow * kCellPixels + kCellPixels / 2;
     out.reserved = 0;
     out.needed = needed;
     if (legendout != nullptr) *legendout = legend;

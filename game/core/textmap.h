@@ -38,11 +38,15 @@ class TextLegend {
 constexpr char kStartChar = '@';
 constexpr char kUnknownChar = '?';
 
+// Whether a map must mark the player's start; a block of cells copied in the editor need not.
+enum class StartMark { Required, Optional };
+
 // Reads a text map into `out` (cells outside rows and columns 1..size are left as they are:
 // the loader clears what it uses). `source` names the text in error messages. Fills `legend`
 // with the map's legend when given. Throws std::runtime_error naming the source, line and problem.
+// A map without its optional start leaves startx and starty 0.
 void parsetextmap(std::string_view text, LevelRecord& out, TextLegend* legend = nullptr,
-                  std::string_view source = "text map");
+                  std::string_view source = "text map", StartMark start = StartMark::Required);
 // Reads a text map file; throws std::runtime_error naming the file and the problem.
 void loadtextmap(const std::string& path, LevelRecord& out, TextLegend* legend = nullptr);
 
