@@ -1,5 +1,6 @@
-// quillnest-editor-bench: the editor's canvas frame of a 70 x 70 level against the raw cost of
-// drawing the same visible tiles with QPainter, and the frames the idle window draws.
+// quillnest-editor-bench: the editor's canvas frame of a 70 x 70 level, at 100 % and zoomed out to
+// 25 %, against the raw cost of drawing the same visible tiles with QPainter, and the frames the
+// idle window draws.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -65,8 +66,10 @@ struct Blit {
 };
 
 // The pictures a frame puts on the surface, as a plain list: what any drawing must at least do.
+// celltiles: the tiles at the size cells are drawn, cellpixels wide.
 std::vector<Blit> visiblepictures(const LevelsDocument& doc, const ImageList& tiles,
-                                  const ImageList& menu) {
+                                  const ImageList& celltiles, const ImageList& menu,
+                                  int cellpixels) {
     std::vector<Blit> blits;
     blits.push_back({tiles.pattern(0, 0), 0, 0});
     const LevelRecord& level = *doc.current();
@@ -75,11 +78,11 @@ std::vector<Blit> visiblepictures(const LevelsDocument& doc, const ImageList& ti
             for (int c = 1; c <= level.width; ++c) {
                 const tcell& cell = level.cells[size_t(r)][size_t(c)];
                 if ((cell.layer == 102) != (pass == 1)) continue;
-                const ImageList::Entry* e = tiles.at(cell.code);
-                const QImage* image = tiles.pattern(cell.code, 0);
+                const ImageList::Entry* e = celltiles.at(cell.code);
+                const QImage* image = celltiles.pattern(cell.code, 0);
                 if (!image) continue;
-                const int x = (c - 1) * 40 - int(doc.scrollx) - e->skipwidth;
-                const int y = (r - 1) * 40 - int(doc.scrolly) - e->skipheight;
+                const int x = (c - 1) * cellpixels - int(doc.scrollx) - e->skipwidth;
+                const int y = (r - 1) * cellpixels - int(doc.scrolly) - e->skipheight;
                 if (x >= 784 || y >= 480 || x + image->width() <= 0 || y + image->height() <= 0)
                     continue;
                 blits.push_back({image, x, y});
@@ -91,7 +94,7 @@ std::vector<Blit> visiblepictures(const LevelsDocument& doc, const ImageList& ti
             blits.push_back({tiles.pattern(palettecode(0, i, j), 0), palettex(j), palettey(i)});
         }
     blits.push_back({&menu.find("fondtop")->patterns[0], 640, 0});
-    blits.push_back({tiles.pattern(doc.selectedcode(), 0), doc.cursorx, doc.cursory});
+    blits.push_back({celltiles.pattern(doc.selectedcode(), 0), doc.cursorx, doc.cursory});
     blits.push_back({&menu.find("mousex")->patterns[0], doc.cursorx - 1, doc.cursory - 1});
     return blits;
 }
@@ -126,10 +129,28 @@ int main(int argc, char** argv) {
         QPainter painter(&surface);
         drawframe(painter, *doc, tiles, menu, kind);
     });
-    const std::vector<Blit> blits = visiblepictures(*doc, tiles, menu);
+    const std::vector<Blit> blits = visiblepictures(*doc, tiles, tiles, menu, 40);
     const double raw = timing::medianof(reps, [&] {
         QPainter painter(&surface);
         for (const Blit& b : blits) painter.drawImage(b.x, b.y, *b.image);
+    });
+
+    // Zoomed out to 25 %: the whole level on the surface at once.
+    CanvasView quarter;
+    quarter.cellpixels = kMinCellPixels;
+    const ImageList small = tiles.scaled(quarter.cellpixels);
+    doc->scrollx = 0;
+    doc->scrolly = 0;
+    const CursorKind smallkind = scrollview(*doc, 0, quarter);
+    const double smallframe = timing::medianof(reps, [&] {
+        QPainter painter(&surface);
+        drawscene(painter, *doc, tiles, small, menu, nullptr, quarter);
+        drawpointer(painter, *doc, small, menu, smallkind, true, quarter);
+    });
+    const std::vector<Blit> smallblits = visiblepictures(*doc, tiles, small, menu, 10);
+    const double smallraw = timing::medianof(reps, [&] {
+        QPainter painter(&surface);
+        for (const Blit& b : smallblits) painter.drawImage(b.x, b.y, *b.image);
     });
 
     // The idle window: a level on the canvas, the pointer at rest in its middle.
@@ -159,6 +180,12 @@ int main(int argc, char** argv) {
     std::printf("| %-44s | %-40s |\n", "raw QPainter blits of the same pictures", text);
     std::snprintf(text, sizeof text, "%.2f x", raw > 0 ? frame / raw : 0.0);
     std::printf("| %-44s | %-40s |\n", "frame / raw", text);
+    std::snprintf(text, sizeof text, "%.1f us (%zu pictures)", smallframe, smallblits.size());
+    std::printf("| %-44s | %-40s |\n", "canvas frame at 25 %, whole 70 x 70 level", text);
+    std::snprintf(text, sizeof text, "%.1f us", smallraw);
+    std::printf("| %-44s | %-40s |\n", "raw QPainter blits of the same scaled pictures", text);
+    std::snprintf(text, sizeof text, "%.2f x", smallraw > 0 ? smallframe / smallraw : 0.0);
+    std::printf("| %-44s | %-40s |\n", "25 % frame / raw", text);
     std::snprintf(text, sizeof text, "%lld frames in %d ms", idleframes, idlems);
     std::printf("| %-44s | %-40s |\n", "idle window", text);
     return 0;

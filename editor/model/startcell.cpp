@@ -20,14 +20,14 @@ bool startinside(const LevelRecord& level) {
            start.column <= level.width;
 }
 
-bool setstartat(LevelsDocument& doc, int x, int y) {
+bool setstartat(LevelsDocument& doc, int x, int y, const CanvasView& view) {
     const LevelRecord* level = doc.current();
-    if (!doc.editing || !doc.canvasrunning || !level || x < 0 || y < 0 || x >= kCanvasWidth ||
-        y >= kCanvasHeight)
+    if (!doc.editing || !doc.canvasrunning || !level || x < 0 || y < 0 || x >= view.panelx() ||
+        y >= view.height)
         return false;
     doc.cursorx = x;
     doc.cursory = y;
-    const CellPos cell = cellunderpointer(doc);
+    const CellPos cell = cellunderpointer(doc, view);
     if (cell.row < 1 || cell.row > level->height || cell.column < 1 || cell.column > level->width)
         return false;
     auto changed = std::make_unique<LevelRecord>(*level);

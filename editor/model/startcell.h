@@ -16,4 +16,4 @@ bool startinside(const LevelRecord& level);
 
 // Sets the current level's start to the cell under the pointer at canvas point (x, y), as one
 // undo step. False, with nothing changed, for a point off the level or over the panel.
-bool setstartat(LevelsDocument& doc, int x, int y);
+bool setstartat(LevelsDocument& doc, int x, int y, const CanvasView& view = {});

@@ -5,18 +5,19 @@
 #include "editor/model/document.h"
 #include "editor/model/tilenames.h"
 
-int palettecodeat(const LevelsDocument& doc, int x, int y) {
+int palettecodeat(const LevelsDocument& doc, int x, int y, const CanvasView& view) {
     // The press rule of the palette, so a tip names what a click there selects.
-    if (x <= 640 || x >= kWindowWidth || y <= 100 || y >= 425) return -1;
-    return ((y - 100) / 40 + doc.palettetop) * 3 + (x - 640) / 40 + 12;
+    const int panel = view.panelx();
+    if (x <= panel || x >= view.width || y <= 100 || y >= 425) return -1;
+    return ((y - 100) / 40 + doc.palettetop) * 3 + (x - panel) / 40 + 12;
 }
 
-std::string pointerstatus(const LevelsDocument& doc) {
+std::string pointerstatus(const LevelsDocument& doc, const CanvasView& view) {
     const LevelRecord* level = doc.current();
     if (!doc.editing || !doc.canvasrunning || !level) return {};
     const std::string selected = "Selected: " + tilename(doc.selectedcode());
-    if (doc.cursorx >= kCanvasWidth) return selected;
-    const CellPos cell = cellunderpointer(doc);
+    if (doc.cursorx >= view.panelx()) return selected;
+    const CellPos cell = cellunderpointer(doc, view);
     std::string where =
         "Row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
     if (cell.row >= 1 && cell.row <= level->height && cell.column >= 1 &&

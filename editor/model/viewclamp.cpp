@@ -6,7 +6,7 @@
 #include "editor/model/canvasinput.h"
 #include "editor/model/document.h"
 
-void clampview(LevelsDocument& doc) {
+void clampview(LevelsDocument& doc, const CanvasView& view) {
     const LevelRecord* level = doc.current();
     const uint64_t shown = level ? doc.recordid(doc.currentlevel) : 0;
     if (shown != doc.shownlevel) {
@@ -17,6 +17,6 @@ void clampview(LevelsDocument& doc) {
     doc.scrolly = std::max(doc.scrolly, 0.0);
     doc.scrollx = std::max(doc.scrollx, 0.0);
     if (!level) return;
-    doc.scrolly = std::min(doc.scrolly, level->height * 40.0 - kCanvasHeight);
-    doc.scrollx = std::min(doc.scrollx, level->width * 40.0 - kCanvasWidth);
+    doc.scrolly = std::min(doc.scrolly, double(level->height) * view.cellpixels - view.height);
+    doc.scrollx = std::min(doc.scrollx, double(level->width) * view.cellpixels - view.panelx());
 }

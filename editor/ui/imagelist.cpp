@@ -1,7 +1,10 @@
 // Decoding an image list's pictures into pattern images.
 #include "editor/ui/imagelist.h"
 
+#include <algorithm>
+
 #include "shared/dxg.h"
+#include "shared/levelrecord.h"
 #include "shared/fileerror.h"
 
 ImageList ImageList::load(const std::string& path) {
@@ -59,4 +62,27 @@ const QImage* ImageList::pattern(int index, int pattern) const {
     if (!entry || pattern < 0 || pattern >= static_cast<int>(entry->patterns.size()))
         return nullptr;
     return &entry->patterns[static_cast<size_t>(pattern)];
+}
+
+ImageList ImageList::scaled(int cellpixels) const {
+    ImageList out;
+    out.widths_ = widths_;
+    out.entries_.reserve(entries_.size());
+    auto scale = [cellpixels](int pixels) {
+        return std::max(1, (pixels * cellpixels + kCellPixels / 2) / kCellPixels);
+    };
+    for (const Entry& entry : entries_) {
+        Entry small;
+        small.name = entry.name;
+        small.width = scale(entry.width);
+        small.skipwidth = entry.skipwidth * cellpixels / kCellPixels;
+        small.skipheight = entry.skipheight * cellpixels / kCellPixels;
+        small.patterns.reserve(entry.patterns.size());
+        for (const QImage& pattern : entry.patterns)
+            small.patterns.push_back(pattern.scaled(scale(pattern.width()),
+                                                    scale(pattern.height()), Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation));
+        out.entries_.push_back(std::move(small));
+    }
+    return out;
 }

@@ -21,6 +21,10 @@ public:
     // does not decode).
     static ImageList load(const std::string& path);
 
+    // Every picture drawn at cellpixels / 40 of its size, smoothly, with its skip offsets scaled
+    // alike; widths() stay those of the loaded set, which the stamp rules measure.
+    ImageList scaled(int cellpixels) const;
+
     bool empty() const { return entries_.empty(); }
     int size() const { return static_cast<int>(entries_.size()); }
     const Entry* at(int index) const;

@@ -29,6 +29,7 @@
 #include "editor/ui/playlevel.h"
 #include "editor/ui/prompts.h"
 #include "editor/ui/propertiesdialog.h"
+#include "editor/ui/toolactions.h"
 #include "shared/config.h"
 #include "shared/datadirs.h"
 #include "shared/dirlookup.h"
@@ -75,11 +76,13 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
 
     setWindowTitle(kEditorTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     canvas_ = new Canvas(doc_, menu_, this);
     setCentralWidget(canvas_);
     connect(canvas_, &Canvas::painted, this, &MainWindow::updatecommands);
     connect(canvas_, &Canvas::pointermoved, this, &MainWindow::updateposition);
+    toolactions_ = new ToolActions(*canvas_, *this);
 
     levelsdialog_ = new LevelsDialog(doc_, prompts_, this);
     levelsdialog_->loadgraphics = [this](const std::string& name) { loadgraphics(name); };
@@ -93,7 +96,8 @@ MainWindow::MainWindow(const EditorSetup& setup, Prompts& prompts)
     statusBar()->addPermanentWidget(position_);
     showstartposition(showstart_->isChecked());
     updatecommands();
-    setFixedSize(sizeHint());
+    resize(sizeHint());
+    toolactions_->restore(*opensettings(setup.settingsfile));
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -166,6 +170,7 @@ void MainWindow::buildmenu() {
     showstart_->setCheckable(true);
     showstart_->setChecked(
         opensettings(setup_.settingsfile)->value("showstartposition", true).toBool());
+    toolactions_->addto(edit, view);
 
     QMenu* options = menuBar()->addMenu("Options");
     filecommands_[6] = options->addAction("&Edit Levels", this, &MainWindow::editlevels);
@@ -199,7 +204,9 @@ void MainWindow::buildmenu() {
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WindowShortcut);
-    connect(escape, &QAction::triggered, this, &QWidget::close);
+    connect(escape, &QAction::triggered, this, [this] {
+        if (!canvas_->dropfloating()) close(); // Esc drops a pasted block first
+    });
     addAction(escape);
     auto* fullscreen = new QAction(this);
     fullscreen->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
@@ -232,7 +239,7 @@ void MainWindow::updatecommands() {
 }
 
 void MainWindow::updateposition() {
-    position_->setText(fromfiletext(pointerstatus(doc_)));
+    position_->setText(fromfiletext(pointerstatus(doc_, canvas_->view())));
 }
 
 bool MainWindow::asktosave() {
@@ -697,6 +704,7 @@ void MainWindow::shutdown() {
     const std::unique_ptr<QSettings> settings = opensettings(setup_.settingsfile);
     settings->setValue("askconfirmations", doc_.askconfirmations);
     settings->setValue("showstartposition", showstart_->isChecked());
+    toolactions_->remember(*settings);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

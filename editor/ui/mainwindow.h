@@ -29,6 +29,7 @@ class Prompts;
 class QAction;
 class QLabel;
 class QMenu;
+class ToolActions;
 
 struct EditorSetup {
     std::string exedir;       // the program's folder, with a trailing separator
@@ -126,6 +127,7 @@ private:
     bool cansave_ = true; // false when the user's folder cannot take files
 
     Canvas* canvas_ = nullptr;
+    ToolActions* toolactions_ = nullptr;
     LevelsDialog* levelsdialog_ = nullptr;
     NewLevelsDialog* newdialog_ = nullptr;
     LevelsFileDialog* levelsfiledialog_ = nullptr;
