@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     std::snprintf(text, sizeof text, "%.1f us (%zu pictures)", smallframe, smallblits.size());
     std::printf("| %-44s | %-40s |\n", "canvas frame at 25 %, whole 70 x 70 level", text);
     std::snprintf(text, sizeof text, "%.1f us", smallraw);
-    std::printf("| %-44s | %-40s |\n", "raw QPainter blits of the same scaled pictures", text);
+    std::printf("| %-44s | %-40s |\n", "raw QPainter blits of the scaled pictures", text);
     std::snprintf(text, sizeof text, "%.2f x", smallraw > 0 ? smallframe / smallraw : 0.0);
     std::printf("| %-44s | %-40s |\n", "25 % frame / raw", text);
     std::snprintf(text, sizeof text, "%lld frames in %d ms", idleframes, idlems);

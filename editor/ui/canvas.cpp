@@ -97,6 +97,7 @@ void Canvas::settool(Tool tool) {
     tool_ = tool;
     if (tool_ != Tool::Select) selection_.reset();
     update();
+    emit toolchanged(tool);
 }
 
 void Canvas::setselection(std::optional<CellRect> selection) {

@@ -75,6 +75,7 @@ class Canvas : public QWidget {
     // A note for the status bar.
     void message(const QString& text);
     void zoomed(int cellpixels);
+    void toolchanged(Tool tool);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,6 +34,9 @@ QAction* ToolActions::toolaction(const QString& text, const QString& key, Tool t
     action->setShortcutContext(Qt::WindowShortcut);
     action->setChecked(tool == canvas_.tool());
     connect(action, &QAction::triggered, this, [this, tool] { canvas_.settool(tool); });
+    // A tool chosen elsewhere shows in the menu and the tool bar too.
+    connect(&canvas_, &Canvas::toolchanged, action,
+            [action, tool](Tool now) { action->setChecked(now == tool); });
     return action;
 }
 
